@@ -1,0 +1,20 @@
+#include "core/corvane.h"
+
+namespace cvn {
+
+// Construction creates every array with its starting bounds and leaves every
+// scalar at its zero value; the start-up definitions give the constants their
+// values later.
+Corvane::Corvane(Platform& platform) : platform_(platform) {
+    forEachRouteGrid([](auto& grid) { grid.resize(0, 0); });
+    routectr.resize(0);
+    forEachSaveRouteGrid([](auto& grid) { grid.resize(0, 0); });
+    savectr.resize(0);
+    savephase.resize(0);
+    forEachSaveHotGrid([](auto& grid) { grid.resize(0, 0); });
+    forEachHotGrid([](auto& grid) { grid.resize(-1, -1); });
+}
+
+Corvane::~Corvane() = default;
+
+}  // namespace cvn

@@ -1,0 +1,375 @@
+#pragma once
+
+#include "core/colour.h"
+#include "core/columns.h"
+#include "core/config.h"
+#include "core/errors.h"
+#include "core/platform.h"
+#include "core/vector_figure.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+namespace cvn {
+
+class LogConnection;
+class ThreadLog;
+
+// The one application object: the whole state of the simulator as named
+// properties, tables as parallel columns, and the logic as its methods. The
+// methods are defined in the folder of their subsystem. Windows reach the
+// object through the Qt layer; the object reaches the desktop only through
+// the platform seam.
+class Corvane {
+public:
+    explicit Corvane(Platform& platform);
+    ~Corvane();
+    Corvane(const Corvane&) = delete;
+    Corvane& operator=(const Corvane&) = delete;
+
+    Platform& platform() { return platform_; }
+
+    // ---- Application version -------------------------------------------------
+    static constexpr int kVersionMajor = 2024;
+    static constexpr int kVersionMinor = 1;
+    static constexpr int kVersionFix = 0;
+    static constexpr int kVersionNonRelease = 200;
+    static constexpr int kStageCode = 3;  // final; 2 is beta
+    static QString shortVersion() { return QStringLiteral("2024/1"); }
+    static QString rightsNotice() { return QStringLiteral("Corvane \u00a9 the Corvane developers"); }
+    static QString packageText() { return QStringLiteral("Corvane \u24b8"); }
+
+    // ---- Aerodrome table adtab -------------------------------------------------
+    Column<QString> adname;  // 4-character code, unique
+    Column<double> adlat;    // degrees, north positive
+    Column<double> adlong;   // degrees, east positive
+    Column<qint64> adalt;    // feet
+
+    template <typename F>
+    void forEachAdColumn(F&& f) {
+        f(adname), f(adlat), f(adlong), f(adalt);
+    }
+
+    // ---- Aircraft type table actab ----------------------------------------------
+    Column<QString> actype;   // 4-character code, unique
+    Column<qint64> acclbspd;  // knots
+    Column<qint64> accrzspd;  // knots
+    Column<qint64> acdesspd;  // knots
+    Column<qint64> acmaxalt;  // feet
+    Column<qint64> acroc;     // feet per minute
+    Column<qint64> acrod;     // feet per minute
+    Column<qint64> acmtow;    // maximum take-off mass
+
+    template <typename F>
+    void forEachAcColumn(F&& f) {
+        f(actype), f(acclbspd), f(accrzspd), f(acdesspd), f(acmaxalt), f(acroc), f(acrod), f(acmtow);
+    }
+
+    // ---- Navaid table navtab ------------------------------------------------------
+    Column<QString> navid;  // 1 to 5 characters
+    Column<double> navlat;
+    Column<double> navlong;
+    // True for a row that a generated turn waypoint added while it is part of
+    // a route; such rows are never exported or listed for editing.
+    Column<bool> navgenerated;
+
+    template <typename F>
+    void forEachNavColumn(F&& f) {
+        f(navid), f(navlat), f(navlong), f(navgenerated);
+    }
+
+    // ---- Flight table flighttab -------------------------------------------------
+    // Scenario columns.
+    Column<QString> flightname;    // 1 to 6 characters, unique
+    Column<QString> flightorig;    // origin aerodrome code
+    Column<QString> flightdest;    // destination aerodrome code
+    Column<qint64> flightstd;      // scheduled departure, seconds of simulated time
+    Column<qint64> flightcrzalt;   // cruise altitude, feet
+    // Columns copied from the aircraft type.
+    Column<QString> flightactype;
+    Column<qint64> flightclbspd;   // knots
+    Column<qint64> flightcrzspd;   // knots
+    Column<qint64> flightdescspd;  // knots
+    Column<qint64> flightroc;      // feet per minute
+    Column<qint64> flightrod;      // feet per minute
+    Column<qint64> flightacmtow;
+    Column<qint64> flightmaxalt;   // feet
+    // State columns, added when a scenario is loaded.
+    Column<QString> flightphase;   // "boarding" .. "landed"
+    Column<QString> flightstatus;  // "", "TMA", "ACAS", a waypoint name, "crashed"
+    Column<double> flightdist;     // remaining route distance, NM
+    Column<qint64> flighteta;      // seconds of simulated time
+    Column<qint64> flightconf;     // conflicts counted
+
+    template <typename F>
+    void forEachFlightScenarioColumn(F&& f) {
+        f(flightname), f(flightorig), f(flightdest), f(flightstd), f(flightcrzalt);
+    }
+    template <typename F>
+    void forEachFlightTypeColumn(F&& f) {
+        f(flightactype), f(flightclbspd), f(flightcrzspd), f(flightdescspd), f(flightroc), f(flightrod),
+            f(flightacmtow), f(flightmaxalt);
+    }
+    template <typename F>
+    void forEachFlightStateColumn(F&& f) {
+        f(flightphase), f(flightstatus), f(flightdist), f(flighteta), f(flightconf);
+    }
+    template <typename F>
+    void forEachFlightColumn(F&& f) {
+        forEachFlightScenarioColumn(f);
+        forEachFlightTypeColumn(f);
+        forEachFlightStateColumn(f);
+    }
+    qint64 flightCount() const { return flightname.count(); }
+
+    // ---- Route table routetab [flight][point 0..routemax] ------------------------
+    Grid<QString> routename;
+    Grid<double> routelat;
+    Grid<double> routelong;
+    Grid<double> routetrk;   // true track of the leg to the next point
+    Grid<double> routedist;  // length of that leg, NM
+    Grid<qint64> routealt;   // feet
+    Column<qint64> routectr;  // points in use per flight
+    qint64 routemax = 0;
+
+    template <typename F>
+    void forEachRouteGrid(F&& f) {
+        f(routename), f(routelat), f(routelong), f(routetrk), f(routedist), f(routealt);
+    }
+
+    // ---- Hot-zone table hottab [flight][second 0..hotmax] ------------------------
+    Grid<double> hotlat;  // 99 ends the prediction
+    Grid<double> hotlong;
+    Grid<qint64> hotalt;
+    qint64 hotmax = 0;
+
+    template <typename F>
+    void forEachHotGrid(F&& f) {
+        f(hotlat), f(hotlong), f(hotalt);
+    }
+
+    // ---- Saved routes and hot zones of a conflict pair [pair 0..1] ---------------
+    Grid<QString> savename;
+    Grid<double> savelat;
+    Grid<double> savelong;
+    Grid<double> savetrk;
+    Grid<double> savedist;
+    Grid<qint64> savealt;
+    Column<qint64> savectr;
+    Column<QString> savephase;
+    Grid<double> savehotlat;
+    Grid<double> savehotlong;
+    Grid<qint64> savehotalt;
+
+    template <typename F>
+    void forEachSaveRouteGrid(F&& f) {
+        f(savename), f(savelat), f(savelong), f(savetrk), f(savedist), f(savealt);
+    }
+    template <typename F>
+    void forEachSaveHotGrid(F&& f) {
+        f(savehotlat), f(savehotlong), f(savehotalt);
+    }
+
+    // ---- Hot spot and solution state ---------------------------------------------
+    bool fConflict = false;
+    double hotspotlat = 0;
+    double hotspotlong = 0;
+    double hotspotdist = 0;
+    qint64 hotspotalt = 0;
+    qint64 sol = 0;
+    qint64 solmax = 0;
+    qint64 solabm = 0;  // lateral offset, NM, positive right
+    qint64 solalt = 0;  // level change, feet, positive up
+    qint64 w1 = 0;
+    qint64 w2 = 0;
+
+    // ---- Run state and counters ----------------------------------------------------
+    qint64 tmr = 0;       // simulated time, seconds
+    qint64 simspeed = 0;  // simulated seconds per cycle
+    double secs = 0;      // microsecond clock at the start of the cycle
+    qint64 qlast = 0;     // milliseconds
+    qint64 qmax = 0;      // milliseconds
+    bool fRun = false;
+    bool fBreak = false;
+    bool fStop = false;
+    bool fLoop = false;
+    bool fInit = false;
+    qint64 ctrcycle = 0;
+    qint64 ctrconf = 0;
+    qint64 ctrsol = 0;
+    qint64 ctracas = 0;
+    qint64 ctrdone = 0;
+    qint64 ctrwpt = 0;
+
+    // ---- Airspace bounds, degrees --------------------------------------------------
+    double airnorth = 0;
+    double airsouth = 0;
+    double aireast = 0;
+    double airwest = 0;
+
+    // ---- Display list and radar view ----------------------------------------------
+    Column<QString> ztype;
+    Column<qint64> zx;
+    Column<qint64> zy;
+    Column<QString> ztxt;
+    Column<Colour> zcol;
+    Column<VectorFigure> zfig;
+    qint64 px = 0;
+    qint64 py = 0;
+    qint64 mx = 0;
+    qint64 my = 0;
+    qint64 blipctr = 0;
+
+    template <typename F>
+    void forEachDisplayColumn(F&& f) {
+        f(ztype), f(zx), f(zy), f(ztxt), f(zcol), f(zfig);
+    }
+
+    // ---- Triangle work set (degrees) and aerodrome position ------------------------
+    double sidea = 0;
+    double sideb = 0;
+    double sidec = 0;
+    double alpha = 0;
+    double beta = 0;
+    double gamma = 0;
+    double lat = 0;
+    double long_ = 0;
+
+    // ---- Settings -----------------------------------------------------------------------
+    qint64 pSpeed = 0;
+    qint64 pTurn = 0;
+    qint64 pLvlch = 0;
+    qint64 pAhead = 0;
+    qint64 pAside = 0;
+    qint64 pRule = 0;
+    qint64 pOrder = 0;
+    QString pScenario;
+    bool pUpgrade = false;
+    bool pDebug = false;
+    qint64 pPanel = 0;
+    qint64 pVisits = 0;
+    QString pVers;
+    QString pLast;
+    QString prefsname;
+    QString prefsfile;  // full path of the preferences file
+
+    Column<QString> ruletab;
+    Column<QString> ordertab;
+
+    // ---- Window state ----------------------------------------------------------------
+    bool wMain = false;
+    bool wPrefs = false;
+    bool wHints = false;
+    bool wAbout = false;
+    bool wRoutings = false;
+    qint64 wmt = 0, wml = 0, wmh = 0, wmw = 0;
+    qint64 wpt = 0, wpl = 0, wph = 0, wpw = 0;
+    qint64 wht = 0, whl = 0, whh = 0, whw = 0;
+    qint64 wrt = 0, wrl = 0, wrh = 0, wrw = 0;
+    qint64 wrs = 0;
+    Column<QString> wintab;
+
+    // ---- Routings view and list sort state -----------------------------------------
+    bool fRoutings = false;
+    qint64 flightnbr = 0;
+    qint64 flightwpt = 0;
+    qint64 flightcol = 0;
+    qint64 conflictcol = 0;
+
+    // ---- Preferences-editing state ----------------------------------------------------
+    qint64 listtab = 0;
+    qint64 listrow = 0;
+    qint64 listcol = 0;
+    QString listcell;
+    QString fld;
+    bool fFill = false;
+    bool fCellClick = false;
+    bool fCancel = false;
+    bool fCellChange = false;
+
+    // ---- Scenario-file list and random scenario ---------------------------------------
+    // One entry per scenario file; name and path are kept apart.
+    Column<QString> stabname;
+    Column<QString> stabpath;
+    bool fImp = false;
+    QString impname;
+    QString imppath;
+    qint64 rndlat = 0;
+    qint64 rndlong = 0;
+    qint64 rndads = 0;
+    qint64 rndflights = 0;
+
+    // ---- Usage log and environment ------------------------------------------------------
+    QString logOK;  // "" not yet tried, "X" not logged or opening, "Y" logged
+    std::shared_ptr<LogConnection> logDB;
+    std::shared_ptr<ThreadLog> logThread;
+    QString logProgVers;
+    QString logData;
+    bool fNewVers = false;
+    bool fUpgrade = false;
+    QString osUser;
+    QString osName;
+    bool fAdmin = false;
+    Config config;
+
+    // ---- Texts and constants ------------------------------------------------------------
+    QString cr, lf, tb, esc, arrowleft, arrowright, arrowup, arrowdown;
+    QString zeros, spaces;
+    QString longvers, emailaddr, itsite;
+    double rad = 0;
+    QDateTime dt;
+
+    // ---- Colour palette ----------------------------------------------------------------
+    Colour colwhite = 0, colblack = 0, colred = 0, colblue = 0, colmagenta = 0, collila = 0;
+    Colour colorange = 0, colgrey = 0, colgreenish = 0, colbluish = 0, colredish = 0;
+    Colour coldarkgrey = 0, coldarkred = 0, coldarkgreen = 0;
+
+    // =====================================================================================
+    // Application core (src/core)
+    // =====================================================================================
+    void App02Definitions();
+    // Shows a notice; a text ending in "!" is fatal and ends the process.
+    void errorMsg(const QString& text);
+    // Reports an error that nothing caught; always fatal.
+    bool Event_UnhandledException(const CorvaneError& error);
+    // Runs an entry point from the desktop (an event handler, a timer) and
+    // sends any error it raises to the unhandled-error report.
+    template <typename F>
+    void guarded(F&& action);
+    QString getOSversion();
+
+    // =====================================================================================
+    // Geodesy and text conversions (src/geo)
+    // =====================================================================================
+    QString trunc(double x, qint64 n);
+    QString rounding(double x, qint64 n);
+    double roundingMin(double x, const QString& direction);
+    double convertNumRoundCoord(double x);
+    QString convertTrackNumStr(double x);
+    QString convertDistNumStr(double x);
+    QString getRankNumText(qint64 n);
+    QString cutZeros(const QString& text);
+    qint64 count(const QString& text, const QString& part);
+    QString convertEncode(const QString& text);
+    QString convertEncodeUTF8(const QString& text);
+
+private:
+    Platform& platform_;
+};
+
+template <typename F>
+void Corvane::guarded(F&& action) {
+    try {
+        action();
+    } catch (const CorvaneError& error) {
+        Event_UnhandledException(error);
+    } catch (const std::bad_alloc&) {
+        Event_UnhandledException(CorvaneError(ErrorKind::OutOfMemory, 0, QStringLiteral("memory exhausted")));
+    } catch (const std::exception& error) {
+        Event_UnhandledException(CorvaneError(ErrorKinds{}, 1, QString::fromLocal8Bit(error.what())));
+    }
+}
+
+}  // namespace cvn

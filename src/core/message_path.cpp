@@ -1,0 +1,48 @@
+#include "core/corvane.h"
+
+namespace cvn {
+
+namespace {
+
+// Message texts always use CR LF, whether or not the definitions have run.
+const QString kLineEnd = QStringLiteral("\r\n");
+
+bool isOwnMethodEntry(const QString& entry) {
+    return entry.startsWith(QStringLiteral("Corvane")) || entry.startsWith(QStringLiteral("App.")) ||
+           entry.startsWith(QStringLiteral("Window"));
+}
+
+}  // namespace
+
+void Corvane::errorMsg(const QString& text) {
+    if (text.endsWith(u'!')) {
+        const QString full = text + kLineEnd + kLineEnd + QStringLiteral("Please report this unexpected error, thanks.") +
+                             kLineEnd + QStringLiteral("The program must unfortunately quit...");
+        platform_.messageBox(convertEncodeUTF8(full), MsgButtons::Ok, MsgIcon::Stop, kButtonOk);
+        platform_.exitProcess(-1);
+    }
+    platform_.messageBox(convertEncodeUTF8(text), MsgButtons::Ok, MsgIcon::Note, kButtonOk);
+}
+
+bool Corvane::Event_UnhandledException(const CorvaneError& error) {
+    QString dump = QStringLiteral("Corvane methods stack:") + kLineEnd + kLineEnd;
+    QString name;
+    for (const QString& entry : error.stack()) {
+        if (name.isEmpty() && isOwnMethodEntry(entry)) {
+            const qsizetype percent = entry.indexOf(u'%');
+            name = percent < 0 ? entry : entry.left(percent);
+        }
+        dump += entry + kLineEnd;
+    }
+    if (fAdmin) platform_.setClipboardText(dump);
+
+    const QString wording = error.number() != 0
+                                ? QString::number(error.number()) + QStringLiteral(" / '") + error.message() +
+                                      QStringLiteral("'")
+                                : errorKindWord(error.kinds()) + QStringLiteral(" exception");
+    errorMsg(QStringLiteral("Corvane bug in the subroutine '") + name + QStringLiteral("':") + QString(QChar(13)) +
+             wording + QStringLiteral("!"));
+    return false;
+}
+
+}  // namespace cvn

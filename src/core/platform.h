@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+namespace cvn {
+
+// Buttons of a message box, and the codes a box returns.
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgIcon { None, Note, Caution, Stop, Question };
+constexpr int kButtonOk = 1;
+constexpr int kButtonCancel = 2;
+constexpr int kButtonYes = 6;
+constexpr int kButtonNo = 7;
+
+// The program's timers; the Qt layer owns them and calls back into the
+// application object when one fires.
+enum class TimerId { Intro, Sim, Log };
+
+// What the logic tells the windows it has changed. The windows decide how to
+// show it; the logic never waits for them.
+enum class ViewChange {
+    Restart,        // a scenario (re)start has rebuilt everything
+    FlightRow,      // one flight's row of the flights list (index = flight)
+    FlightList,     // every flight's row
+    ConflictRow,    // a new row of the conflicts list (index = row)
+    Clock,          // clock, counters and load meter
+    Radar,          // the display list changed: repaint the radar canvas
+    Routings,       // the routings list is stale
+    VersionLabel,   // the colour of the version label
+    Trace,          // the debug trace line
+    RunButtons,     // run, stop and preferences buttons
+};
+
+// Seedable random engine with an unbiased bounded draw, so that one seed
+// gives one sequence whatever the standard library.
+class RandomEngine {
+public:
+    explicit RandomEngine(std::uint64_t seed = 0x5EEDC0DEULL) { reseed(seed); }
+    void reseed(std::uint64_t seed);
+    std::uint64_t next();
+    // Uniform integer in lo..hi (both included); lo > hi gives lo.
+    qint64 between(qint64 lo, qint64 hi);
+
+private:
+    std::uint64_t state_[4] = {};
+};
+
+// The one seam between the logic and the desktop: windows and message boxes,
+// the event pump, clocks, timers, beep, clipboard, file dialogs, the user's
+// folders, random numbers and process exit. The Qt layer implements it; tests
+// replace it.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box showing plain text. Returns the button pressed.
+    virtual int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) = 0;
+
+    // Ends the process at once with the exit code (-1 shows as 255). A test
+    // platform records the code and unwinds instead.
+    [[noreturn]] virtual void exitProcess(int code) = 0;
+
+    // Lets pending user-interface events run once.
+    virtual void pumpEvents() = 0;
+
+    // A monotonic clock in microseconds.
+    virtual double microseconds() = 0;
+    virtual QDateTime localNow() = 0;
+
+    virtual void startTimer(TimerId id, int periodMs, bool repeating) = 0;
+    virtual void stopTimer(TimerId id) = 0;
+
+    virtual void beep() = 0;
+    virtual QString clipboardText() = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+
+    // File dialogs; an empty result means the user cancelled.
+    virtual QString openFileDialog(const QString& filter) = 0;
+    virtual QString saveFileDialog(const QString& folder, const QString& suggestedName,
+                                   const QString& filter) = 0;
+
+    // The user's folders.
+    virtual QString preferencesFolder() = 0;
+    virtual QString appDataFolder() = 0;
+    virtual QString desktopFolder() = 0;
+    // Folder of the program's configuration file ("Corvane/corvane.conf" inside it).
+    virtual QString configFolder() = 0;
+
+    // Uniform random integer in lo..hi.
+    virtual qint64 randomInt(qint64 lo, qint64 hi) = 0;
+
+    // Opens a web address or mail link with the desktop's handler.
+    virtual void openUrl(const QString& url) = 0;
+
+    // The logic's notice that something shown has changed.
+    virtual void viewChanged(ViewChange change, qint64 index = -1) = 0;
+};
+
+}  // namespace cvn

@@ -1,0 +1,132 @@
+#include "ui/main/qt_platform.h"
+
+#include "core/process_exit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace cvn {
+
+namespace {
+
+QMessageBox::Icon toQtIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Note: return QMessageBox::Information;
+    case MsgIcon::Caution: return QMessageBox::Warning;
+    case MsgIcon::Stop: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton toQtButton(int code) {
+    switch (code) {
+    case kButtonYes: return QMessageBox::Yes;
+    case kButtonNo: return QMessageBox::No;
+    case kButtonCancel: return QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
+}
+
+int fromQtButton(int button) {
+    switch (button) {
+    case QMessageBox::Yes: return kButtonYes;
+    case QMessageBox::No: return kButtonNo;
+    case QMessageBox::Cancel: return kButtonCancel;
+    default: return kButtonOk;
+    }
+}
+
+QString folder(QStandardPaths::StandardLocation location) {
+    return QStandardPaths::writableLocation(location);
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() : random_(QRandomGenerator::system()->generate64()) {
+    clock_.start();
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        QObject::connect(&timers_[i], &QTimer::timeout, [this, i] {
+            if (onTimer) onTimer(static_cast<TimerId>(i));
+        });
+    }
+}
+
+QString QtPlatform::viewText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar(13), QChar(10));
+    return shown;
+}
+
+int QtPlatform::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) {
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Corvane"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(viewText(text));
+    box.setIcon(toQtIcon(icon));
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    box.setDefaultButton(toQtButton(defaultButton));
+    return fromQtButton(box.exec());
+}
+
+void QtPlatform::exitProcess(int code) { exitProcessNow(code); }
+
+void QtPlatform::pumpEvents() { QCoreApplication::processEvents(); }
+
+double QtPlatform::microseconds() { return static_cast<double>(clock_.nsecsElapsed()) / 1000.0; }
+
+QDateTime QtPlatform::localNow() { return QDateTime::currentDateTime(); }
+
+void QtPlatform::startTimer(TimerId id, int periodMs, bool repeating) {
+    QTimer& timer = timers_[static_cast<std::size_t>(id)];
+    timer.setSingleShot(!repeating);
+    timer.start(periodMs);
+}
+
+void QtPlatform::stopTimer(TimerId id) { timers_[static_cast<std::size_t>(id)].stop(); }
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+QString QtPlatform::clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void QtPlatform::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString QtPlatform::openFileDialog(const QString& filter) {
+    return QFileDialog::getOpenFileName(nullptr, QString(), appDataFolder(), filter);
+}
+
+QString QtPlatform::saveFileDialog(const QString& folderPath, const QString& suggestedName, const QString& filter) {
+    return QFileDialog::getSaveFileName(nullptr, QString(), folderPath + QStringLiteral("/") + suggestedName, filter);
+}
+
+QString QtPlatform::preferencesFolder() { return folder(QStandardPaths::GenericConfigLocation); }
+
+QString QtPlatform::appDataFolder() { return folder(QStandardPaths::GenericDataLocation); }
+
+QString QtPlatform::desktopFolder() { return folder(QStandardPaths::DesktopLocation); }
+
+QString QtPlatform::configFolder() { return folder(QStandardPaths::GenericConfigLocation); }
+
+qint64 QtPlatform::randomInt(qint64 lo, qint64 hi) { return random_.between(lo, hi); }
+
+void QtPlatform::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+
+void QtPlatform::viewChanged(ViewChange change, qint64 index) {
+    if (onViewChanged) onViewChanged(change, index);
+}
+
+}  // namespace cvn

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/platform.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+namespace cvn {
+
+// The platform seam on a Qt Widgets desktop.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+
+    // Called when one of the program's timers fires.
+    std::function<void(TimerId)> onTimer;
+    // Called when the logic reports a change of something shown.
+    std::function<void(ViewChange, qint64)> onViewChanged;
+
+    int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) override;
+    [[noreturn]] void exitProcess(int code) override;
+    void pumpEvents() override;
+    double microseconds() override;
+    QDateTime localNow() override;
+    void startTimer(TimerId id, int periodMs, bool repeating) override;
+    void stopTimer(TimerId id) override;
+    void beep() override;
+    QString clipboardText() override;
+    void setClipboardText(const QString& text) override;
+    QString openFileDialog(const QString& filter) override;
+    QString saveFileDialog(const QString& folder, const QString& suggestedName, const QString& filter) override;
+    QString preferencesFolder() override;
+    QString appDataFolder() override;
+    QString desktopFolder() override;
+    QString configFolder() override;
+    qint64 randomInt(qint64 lo, qint64 hi) override;
+    void openUrl(const QString& url) override;
+    void viewChanged(ViewChange change, qint64 index) override;
+
+    // A text as a view shows it: CR LF and CR become line breaks.
+    static QString viewText(const QString& text);
+
+private:
+    QElapsedTimer clock_;
+    std::array<QTimer, 3> timers_;
+    RandomEngine random_;
+};
+
+}  // namespace cvn

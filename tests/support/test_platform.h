@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/corvane.h"
+#include "core/platform.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <ostream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace cvn::testing {
+
+// Thrown by the test platform where the real program would end the process,
+// so that a test can see the exit code and go on. It is deliberately not a
+// std::exception: no handler of the program catches it.
+struct ProcessExit {
+    int code;
+};
+
+// A platform that records what the logic shows and answers from scripts.
+class TestPlatform : public Platform {
+public:
+    explicit TestPlatform(std::uint64_t seed = 12345);
+
+    struct Box {
+        QString text;
+        MsgButtons buttons;
+        MsgIcon icon;
+    };
+    std::vector<Box> boxes;          // every message box shown, in order
+    std::deque<int> boxAnswers;      // answers to the next boxes; empty: the default button
+    std::optional<int> exitCode;     // set when the logic ended the process
+
+    std::function<void()> onPump;    // runs at every event pass
+    int pumpCount = 0;
+
+    double clockMicros = 0;          // the microsecond clock; advance it by hand
+    QDateTime now = QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0));
+
+    struct TimerState {
+        bool running = false;
+        int periodMs = 0;
+        bool repeating = false;
+    };
+    std::map<TimerId, TimerState> timers;
+
+    int beeps = 0;
+    QString clipboard;
+    std::deque<QString> openDialogAnswers;  // empty: cancelled
+    std::deque<QString> saveDialogAnswers;  // empty: cancelled
+    std::vector<QString> openedUrls;
+    std::vector<std::pair<ViewChange, qint64>> viewChanges;
+
+    QTemporaryDir home;  // every user folder lies in here
+    RandomEngine random;
+
+    // Texts of the boxes shown, in order.
+    std::vector<QString> boxTexts() const;
+
+    int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) override;
+    [[noreturn]] void exitProcess(int code) override;
+    void pumpEvents() override;
+    double microseconds() override { return clockMicros; }
+    QDateTime localNow() override { return now; }
+    void startTimer(TimerId id, int periodMs, bool repeating) override;
+    void stopTimer(TimerId id) override;
+    void beep() override { ++beeps; }
+    QString clipboardText() override { return clipboard; }
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    QString openFileDialog(const QString& filter) override;
+    QString saveFileDialog(const QString& folder, const QString& suggestedName, const QString& filter) override;
+    QString preferencesFolder() override { return folder("prefs"); }
+    QString appDataFolder() override { return folder("data"); }
+    QString desktopFolder() override { return folder("desktop"); }
+    QString configFolder() override { return folder("config"); }
+    qint64 randomInt(qint64 lo, qint64 hi) override { return random.between(lo, hi); }
+    void openUrl(const QString& url) override { openedUrls.push_back(url); }
+    void viewChanged(ViewChange change, qint64 index) override { viewChanges.emplace_back(change, index); }
+
+    QString folder(const char* name);
+};
+
+// Runs an action that is expected to end the process; returns the exit code,
+// or nothing when the action returned normally.
+std::optional<int> exitCodeOf(const std::function<void()>& action);
+
+// An application object on a test platform, with the start-up definitions run.
+struct TestApp {
+    explicit TestApp(std::uint64_t seed = 12345);
+    TestPlatform platform;
+    Corvane app;
+};
+
+}  // namespace cvn::testing
