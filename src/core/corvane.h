@@ -355,6 +355,141 @@ public:
     QString convertEncode(const QString& text);
     QString convertEncodeUTF8(const QString& text);
 
+    // Fast path of the triangle solver: the formula text is turned into one
+    // of these once, at the edge.
+    enum class TrianglePattern { abG_cAB, bcA_aBG };
+    void calcSphericTriangle(const QString& formula);
+    void calcSphericTriangle(TrianglePattern pattern);
+    double truncSin(double x);
+    void testtrigo(const QString& formula);
+    double calcDistDiff(double lat1, double long1, double lat2, double long2);
+    double calcTrackDiff(double x, double y);
+    double convertAngleTrack(double long1, double lat1, double long2, double lat2, double angle);
+    double trunc360(double x);
+    double trunc180(double x);
+    double trunc90(double x);
+    qint64 int_(double x);
+    void testAngleTrack();
+    double convertLatTextNum(const QString& text);
+    double convertLongTextNum(const QString& text);
+    QString convertLatNumText(double latitude);
+    QString convertLongNumText(double longitude);
+    qint64 convertTimeNum(const QString& text);
+    QString convertNumTime(qint64 seconds);
+    // (geodesy: further declarations here)
+
+    // =====================================================================================
+    // Scenario model and built-in scenarios (src/scenario)
+    // =====================================================================================
+    void App13InitAirspace();
+    void getACdata(const QString& type);
+    void getCoord(const QString& code);
+    qint64 getADalt(qint64 f, const QString& which);
+    qint64 getMaxAlt(qint64 f);
+    void App13InitScenario();
+    void App13InitRoutings();
+    void resetScenario();
+    void resetAircraft();
+    void fillAircraft();
+    void resetRoutings();
+    void resetHotzones();
+    void Scenario1Switzerland();
+    void Scenario2Fan();
+    void Scenario3Crossing();
+    void Scenario4Box();
+    void Scenario5Star();
+    void Scenario6Opposite();
+    void Scenario7Formation();
+    void Scenario8Random();
+    void Scenario9Test();
+    // (scenario model: further declarations here)
+
+    // =====================================================================================
+    // Flight simulation (src/sim)
+    // =====================================================================================
+    void App10Start();
+    void App20MainLoop();
+    void App30NextPosition(qint64 f);
+    double calcRemDist(qint64 f);
+    qint64 waypointFind(qint64 f, const QString& name);
+    qint64 waypointInsertDist(qint64 f, const QString& name, qint64 after, double distance, double altitude);
+    void waypointInsertWpt(qint64 f, const QString& name, qint64 index, double latitude, double longitude,
+                           double altitude);
+    void waypointRemove(qint64 f, qint64 index);
+    void waypointWithdraw(qint64 f, qint64 index);
+    bool isInflight(qint64 f);
+    bool isMoving(qint64 f);
+    // (flight simulation: further declarations here)
+
+    // =====================================================================================
+    // Conflict detection and resolution (src/conflict)
+    // =====================================================================================
+    void App31CreateHotzone(qint64 f);
+    void App40SearchConflict(qint64 a, qint64 b);
+    void App50SolveConflict(qint64 a, qint64 b);
+    qint64 App51SolveWithTurn(qint64 a, qint64 b);
+    qint64 App52SolveWithLvlch(qint64 a, qint64 b);
+    void App60SaveRoutings(qint64 a, qint64 b);
+    void App61RestoreRoutings(qint64 a, qint64 b);
+    void testhotspot(qint64 f);
+    void testlevel(qint64 f);
+    // (conflict detection: further declarations here)
+
+    // =====================================================================================
+    // Radar display (src/radar)
+    // =====================================================================================
+    void convertCoordPix(double latitude, double longitude);
+    void drawAD(const QString& name, double latitude, double longitude);
+    void drawNavaid(const QString& name, double latitude, double longitude);
+    void drawSpot(double latitude, double longitude, Colour colour);
+    void drawBlip(qint64 f);
+    void drawTOC(qint64 f);
+    void drawTOD(qint64 f);
+    void drawBOD(qint64 f);
+    void drawData(qint64 f, Colour colour);
+    void drawGeoDots(const QString& line);
+    void waypointDraw(qint64 f, qint64 k);
+    void showBlipData();
+    void resetAirspace();
+    double calcPixAngle(qint64 x1, qint64 y1, qint64 x2, qint64 y2);
+    // (radar display: further declarations here)
+
+    // =====================================================================================
+    // Preferences and data validation (src/prefs)
+    // =====================================================================================
+    void PrefsRead();
+    void PrefsWrite();
+    void PrefsDefaults();
+    qint64 plausiPrefTurn();
+    qint64 plausiPrefLvlch();
+    qint64 plausiPrefAhead();
+    qint64 plausiPrefAside();
+    qint64 plausiPrefSpeed();
+    bool plausiAircraft(qint64 row, qint64 column);
+    bool plausiAD(qint64 row, qint64 column);
+    bool plausiFlights(qint64 row, qint64 column);
+    bool plausiNavaids(qint64 row, qint64 column);
+    QString getWindowCorners(const QString& window, qint64 top, qint64 left, qint64 height, qint64 width);
+    // (preferences: further declarations here)
+
+    // =====================================================================================
+    // Scenario files (src/scenariofile)
+    // =====================================================================================
+    void App80Export();
+    void App81Import();
+    void Scenario0Import();
+    void sortScenarios();
+    // (scenario files: further declarations here)
+
+    // =====================================================================================
+    // Usage log and new-version check (src/core)
+    // =====================================================================================
+    void LogOpen();
+    void LogClose();
+    void LogVersion();
+    void verifyVersion();
+    // (usage log: further declarations here)
+
 private:
     Platform& platform_;
 };
