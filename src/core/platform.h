@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -88,6 +89,9 @@ public:
     virtual QString desktopFolder() = 0;
     // Folder of the program's configuration file ("Corvane/corvane.conf" inside it).
     virtual QString configFolder() = 0;
+
+    // Full width and height of the primary screen, in pixels.
+    virtual QSize primaryScreenSize() = 0;
 
     // Uniform random integer in lo..hi.
     virtual qint64 randomInt(qint64 lo, qint64 hi) = 0;

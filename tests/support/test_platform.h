@@ -59,6 +59,8 @@ public:
     std::vector<QString> openedUrls;
     std::vector<std::pair<ViewChange, qint64>> viewChanges;
 
+    QSize screen = QSize(1920, 1080);  // the primary screen
+
     QTemporaryDir home;  // every user folder lies in here
     RandomEngine random;
 
@@ -81,6 +83,7 @@ public:
     QString appDataFolder() override { return folder("data"); }
     QString desktopFolder() override { return folder("desktop"); }
     QString configFolder() override { return folder("config"); }
+    QSize primaryScreenSize() override { return screen; }
     qint64 randomInt(qint64 lo, qint64 hi) override { return random.between(lo, hi); }
     void openUrl(const QString& url) override { openedUrls.push_back(url); }
     void viewChanged(ViewChange change, qint64 index) override { viewChanges.emplace_back(change, index); }

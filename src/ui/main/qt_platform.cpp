@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -120,6 +121,11 @@ QString QtPlatform::appDataFolder() { return folder(QStandardPaths::GenericDataL
 QString QtPlatform::desktopFolder() { return folder(QStandardPaths::DesktopLocation); }
 
 QString QtPlatform::configFolder() { return folder(QStandardPaths::GenericConfigLocation); }
+
+QSize QtPlatform::primaryScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
 
 qint64 QtPlatform::randomInt(qint64 lo, qint64 hi) { return random_.between(lo, hi); }
 

@@ -36,6 +36,7 @@ public:
     QString appDataFolder() override;
     QString desktopFolder() override;
     QString configFolder() override;
+    QSize primaryScreenSize() override;
     qint64 randomInt(qint64 lo, qint64 hi) override;
     void openUrl(const QString& url) override;
     void viewChanged(ViewChange change, qint64 index) override;
