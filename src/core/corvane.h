@@ -470,6 +470,53 @@ public:
     bool plausiFlights(qint64 row, qint64 column);
     bool plausiNavaids(qint64 row, qint64 column);
     QString getWindowCorners(const QString& window, qint64 top, qint64 left, qint64 height, qint64 width);
+
+    // A multi-column list of text cells as the preferences window shows it:
+    // rows and columns from 0, a fixed number of columns, every cell a text.
+    // A cell whose whole text is "?" marks a value that failed its check.
+    // Reading or writing a cell that the list does not hold raises the
+    // "Out of bounds" error.
+    class TextList {
+    public:
+        explicit TextList(qint64 columns) : columns_(columns) {}
+        qint64 columnCount() const { return columns_; }
+        qint64 rowCount() const { return static_cast<qint64>(rows_.size()); }
+        bool hasCell(qint64 row, qint64 column) const;
+        QString cell(qint64 row, qint64 column) const;
+        void setCell(qint64 row, qint64 column, const QString& text);
+        // Appends a row whose first cell holds the text and the others are empty.
+        void addRow(const QString& firstCell);
+        void removeRow(qint64 row);
+        void deleteAllRows() { rows_.clear(); }
+        bool isMark(qint64 row, qint64 column) const;
+        // Whether any cell of the list reads "?".
+        bool holdsMark() const;
+
+    private:
+        qint64 columns_;
+        std::vector<QStringList> rows_;
+    };
+
+    // What the preferences window shows of the settings and the scenario
+    // tables, kept here so that the checks work without a window: the texts
+    // of the five settings fields, the speed label, whether Save is enabled
+    // and the four editable lists. The window shows this and writes the
+    // user's typing back into it. The cell being edited is named by
+    // listtab, listrow and listcol.
+    struct PrefsWindowData {
+        QString FieldTurn, FieldLvlch, FieldAhead, FieldAside, FieldSpeed;
+        QString LabelSimSpeed;
+        bool PushSaveEnabled = false;
+        TextList ListboxAircraft{9};  // "#", type, three speeds, max altitude, ROC, ROD, MTOW
+        TextList ListboxAD{5};        // "#", name, latitude, longitude, altitude
+        TextList ListboxFlights{9};   // "#", flight, type, origin, destination, STD, FL, routing, blank
+        TextList ListboxNavaids{4};   // "#", name, latitude, longitude
+    };
+    PrefsWindowData prefsWin;
+
+    // "1 flight minute and 30 seconds)": what one simulated second stands for
+    // at a speed of n simulated seconds per cycle, as the speed label says it.
+    QString flightTimeText(qint64 n);
     // (preferences: further declarations here)
 
     // =====================================================================================

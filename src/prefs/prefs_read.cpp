@@ -1,0 +1,140 @@
+#include "core/corvane.h"
+#include "core/texts.h"
+#include "prefs/settings_table.h"
+#include "prefs/text_number.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace cvn {
+
+namespace {
+
+// A real preferences file is a few hundred bytes; anything larger is not one.
+constexpr qint64 kMostBytes = 1024 * 1024;
+
+// Lines end at CR LF, LF or a lone CR; a line end after the last line does
+// not start another line.
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    QString current;
+    bool open = false;  // characters seen since the last line end
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            lines.append(current);
+            current.clear();
+            open = false;
+        } else {
+            current += c;
+            open = true;
+        }
+    }
+    if (open) lines.append(current);
+    return lines;
+}
+
+enum class ReadOutcome { Read, Unreadable, TooLarge };
+
+ReadOutcome readWhole(const QString& path, QByteArray& bytes, QString& reason) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        reason = QStringLiteral("not a regular file");
+        return ReadOutcome::Unreadable;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return ReadOutcome::Unreadable;
+    }
+    bytes = file.read(kMostBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return ReadOutcome::Unreadable;
+    }
+    return bytes.size() > kMostBytes ? ReadOutcome::TooLarge : ReadOutcome::Read;
+}
+
+// One "key: value" line. The key is what stands before the first colon; the
+// value starts at the second character after it. Unknown keys, and lines
+// without a colon, change nothing.
+void readSettingLine(Corvane& app, const QString& line) {
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0) return;
+    const QString key = line.left(colon);
+    const QString value = line.mid(colon + 2);
+
+    if (textEq(key, QStringLiteral("Version"))) {
+        app.pVers = value;
+    } else if (textEq(key, QStringLiteral("Last"))) {
+        app.pLast = value;
+    } else if (textEq(key, QStringLiteral("Upgrade"))) {
+        app.pUpgrade = textEq(value, QStringLiteral("True"));
+    } else if (textEq(key, QStringLiteral("Debug mode"))) {
+        // Debug mode is for the administrator only, whatever the file says.
+        app.pDebug = textEq(value, QStringLiteral("True")) && app.fAdmin;
+    } else if (textEq(key, QStringLiteral("Scenario"))) {
+        app.pScenario = value.isEmpty() ? prefs::kDefaultScenario : value;
+    } else if (textEq(key, QStringLiteral("Windows"))) {
+        // Each window's code, then four characters of top and four of left.
+        for (const prefs::WindowPlace& place : prefs::kWindowPlaces) {
+            const qint64 at = textPos(line, QString::fromLatin1(place.code));  // from 1; 0 when missing
+            app.*place.top = at > 0 ? integerOfText(line.mid(at + 1, 4)) : 0;
+            app.*place.left = at > 0 ? integerOfText(line.mid(at + 5, 4)) : 0;
+        }
+    } else {
+        for (const prefs::NumberSetting& setting : prefs::kNumberSettings) {
+            if (!textEq(key, QString::fromLatin1(setting.key))) continue;
+            const qint64 number = integerOfText(value);
+            app.*setting.member = prefs::accepts(setting, number) ? number : setting.fallback;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+// Loads the settings from the preferences file. Every value is held to the
+// range the program can work with; one out of range takes its default. A
+// missing file is written at once with the defaults; a file that ends before
+// its end marker is kept as "Corvane Prefs.bak" and the defaults are used.
+// Nothing here stops the start-up.
+void Corvane::PrefsRead() {
+    CVN_METHOD("Corvane.PrefsRead");
+    PrefsDefaults();
+    if (prefsfile.isEmpty() || !QFileInfo::exists(prefsfile)) {
+        PrefsWrite();
+        return;
+    }
+
+    QByteArray bytes;
+    QString reason;
+    const ReadOutcome outcome = readWhole(prefsfile, bytes, reason);
+    if (outcome == ReadOutcome::Unreadable) {
+        errorMsg(QStringLiteral("Unable to read preferences from ") + QDir::toNativeSeparators(prefsfile) +
+                 QStringLiteral(" (") + reason + QStringLiteral(").") + lf +
+                 QStringLiteral("The default values are being used."));
+        return;
+    }
+
+    const QStringList lines = outcome == ReadOutcome::Read ? splitLines(QString::fromUtf8(bytes)) : QStringList();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line == QStringLiteral("/*")) return;
+        if (i == lines.size() - 1) break;
+        readSettingLine(*this, line);
+    }
+
+    // The file ended before its end marker: keep it for inspection, tell the
+    // user and start again from the defaults.
+    const QString backup = QFileInfo(prefsfile).dir().filePath(prefsname + QStringLiteral(".bak"));
+    QFile::remove(backup);
+    QFile::rename(prefsfile, backup);
+    errorMsg(QStringLiteral("Preferences file is incomplete or corrupted...") + lf +
+             QStringLiteral("The default values are being used."));
+    PrefsDefaults();
+}
+
+}  // namespace cvn
