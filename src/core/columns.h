@@ -5,9 +5,37 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace cvn {
+
+namespace detail {
+
+// std::vector<bool> packs its elements into bits and cannot hand out a
+// bool&; a bool column keeps each element whole in a slot of its own.
+struct BoolSlot {
+    bool value = false;
+    friend bool operator<(const BoolSlot& a, const BoolSlot& b) { return a.value < b.value; }
+};
+
+template <typename T>
+struct ColumnSlot {
+    using type = T;
+    static T& get(T& slot) { return slot; }
+    static const T& get(const T& slot) { return slot; }
+    static T make(const T& value) { return value; }
+};
+
+template <>
+struct ColumnSlot<bool> {
+    using type = BoolSlot;
+    static bool& get(BoolSlot& slot) { return slot.value; }
+    static const bool& get(const BoolSlot& slot) { return slot.value; }
+    static BoolSlot make(bool value) { return BoolSlot{value}; }
+};
+
+}  // namespace detail
 
 // One column of a table: an array indexed from 0 whose upper bound is the
 // highest index, -1 when empty. Every access is checked; an index outside
@@ -29,14 +57,14 @@ public:
 
     T& operator[](qint64 i) {
         check(i);
-        return items_[static_cast<std::size_t>(i)];
+        return Slot::get(items_[static_cast<std::size_t>(i)]);
     }
     const T& operator[](qint64 i) const {
         check(i);
-        return items_[static_cast<std::size_t>(i)];
+        return Slot::get(items_[static_cast<std::size_t>(i)]);
     }
 
-    void append(const T& value) { items_.push_back(value); }
+    void append(const T& value) { items_.push_back(Slot::make(value)); }
 
     void removeAt(qint64 i) {
         check(i);
@@ -47,21 +75,28 @@ public:
     // element type's zero value.
     void resize(qint64 upperBound) {
         if (upperBound < -1) raiseOutOfBounds(upperBound, -1);
-        items_.resize(static_cast<std::size_t>(upperBound + 1), T{});
+        items_.resize(static_cast<std::size_t>(upperBound + 1), Stored{});
     }
 
     void clear() { items_.clear(); }
 
     void sort() { std::sort(items_.begin(), items_.end()); }
 
-    const std::vector<T>& values() const { return items_; }
+    const std::vector<T>& values() const
+        requires(!std::is_same_v<T, bool>)
+    {
+        return items_;
+    }
 
 private:
+    using Slot = detail::ColumnSlot<T>;
+    using Stored = typename Slot::type;
+
     void check(qint64 i) const {
         if (i < 0 || i >= static_cast<qint64>(items_.size())) raiseOutOfBounds(i, ubound());
     }
 
-    std::vector<T> items_;
+    std::vector<Stored> items_;
 };
 
 // A two-dimensional table [row][column], sized to fixed upper bounds and
@@ -79,11 +114,11 @@ public:
 
     T& operator()(qint64 row, qint64 col) {
         check(row, col);
-        return items_[static_cast<std::size_t>(row * cols_ + col)];
+        return Slot::get(items_[static_cast<std::size_t>(row * cols_ + col)]);
     }
     const T& operator()(qint64 row, qint64 col) const {
         check(row, col);
-        return items_[static_cast<std::size_t>(row * cols_ + col)];
+        return Slot::get(items_[static_cast<std::size_t>(row * cols_ + col)]);
     }
 
     // Resizes to the given upper bounds; (-1, -1) empties. Every element
@@ -94,12 +129,15 @@ public:
         rows_ = rowBound + 1;
         cols_ = colBound + 1;
         if (rows_ == 0 || cols_ == 0) rows_ = cols_ = 0;
-        items_.assign(static_cast<std::size_t>(rows_ * cols_), T{});
+        items_.assign(static_cast<std::size_t>(rows_ * cols_), Stored{});
     }
 
     void clear() { resize(-1, -1); }
 
 private:
+    using Slot = detail::ColumnSlot<T>;
+    using Stored = typename Slot::type;
+
     void check(qint64 row, qint64 col) const {
         if (row < 0 || row >= rows_) raiseOutOfBounds(row, rows_ - 1);
         if (col < 0 || col >= cols_) raiseOutOfBounds(col, cols_ - 1);
@@ -107,7 +145,7 @@ private:
 
     qint64 rows_ = 0;
     qint64 cols_ = 0;
-    std::vector<T> items_;
+    std::vector<Stored> items_;
 };
 
 }  // namespace cvn
