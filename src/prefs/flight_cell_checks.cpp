@@ -1,0 +1,93 @@
+#include "core/corvane.h"
+#include "core/numbers.h"
+#include "core/texts.h"
+#include "prefs/cell_check_frame.h"
+#include "prefs/text_number.h"
+
+namespace cvn {
+
+namespace {
+
+constexpr qint64 kOriginColumn = 3;
+constexpr qint64 kDestinationColumn = 4;
+
+// A flight name is written to scenario files in a fixed column, so it holds
+// no blanks.
+bool badFlightName(const QString& name) {
+    if (name.size() < 1 || name.size() > 6) return true;
+    for (const QChar c : name) {
+        if (c.isSpace()) return true;
+    }
+    return false;
+}
+
+// Row of the list whose name (column 1) equals the text; -1 when none does.
+qint64 rowNamed(const Corvane::TextList& list, const QString& name) {
+    for (qint64 row = 0; row < list.rowCount(); ++row) {
+        if (textEq(list.cell(row, 1), name)) return row;
+    }
+    return -1;
+}
+
+// An origin or destination must be an aerodrome of the list that lies not
+// below 0 ft, since a route never flies below 0 ft, and a flight must end
+// somewhere else than it starts: a route to its own origin has no length.
+bool badEndpoint(const Corvane::PrefsWindowData& window, qint64 row, qint64 column, const QString& code) {
+    const qint64 aerodrome = rowNamed(window.ListboxAD, code);
+    if (aerodrome < 0) return true;
+    if (integerOfText(window.ListboxAD.cell(aerodrome, 4)) < 0) return true;
+    const qint64 otherEnd = column == kOriginColumn ? kDestinationColumn : kOriginColumn;
+    return textEq(window.ListboxFlights.cell(row, otherEnd), code);
+}
+
+QString twoDigits(qint64 value) { return padLeftZeros(numberText(value), 2); }
+
+// A departure time as seconds, minutes:seconds or hours:minutes:seconds,
+// each part the whole number it begins with. The cell is rewritten as
+// hh:mm:ss whatever the outcome.
+bool badDepartureTime(QString& text) {
+    const QStringList parts = text.split(u':');
+    qint64 hours = 0;
+    qint64 minutes = 0;
+    qint64 seconds = 0;
+    bool refused = false;
+    switch (textCount(text, QStringLiteral(":"))) {
+    case 0:
+        seconds = integerOfText(parts[0]);
+        break;
+    case 1:
+        minutes = integerOfText(parts[0]);
+        seconds = integerOfText(parts[1]);
+        break;
+    case 2:
+        hours = integerOfText(parts[0]);
+        minutes = integerOfText(parts[1]);
+        seconds = integerOfText(parts[2]);
+        break;
+    default:
+        refused = true;
+        break;
+    }
+    refused = refused || hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59;
+    text = twoDigits(hours) + QStringLiteral(":") + twoDigits(minutes) + QStringLiteral(":") + twoDigits(seconds);
+    return refused;
+}
+
+}  // namespace
+
+bool Corvane::plausiFlights(qint64 row, qint64 column) {
+    CVN_METHOD("Corvane.plausiFlights");
+    return prefs::checkCell(*this, prefsWin.ListboxFlights, row, column, [&](QString& text) {
+        switch (column) {
+        case 1: return badFlightName(text);
+        case 2: return rowNamed(prefsWin.ListboxAircraft, text) < 0;
+        case kOriginColumn:
+        case kDestinationColumn: return badEndpoint(prefsWin, row, column, text);
+        case 5: return badDepartureTime(text);
+        case 6: return prefs::outside(text, 1000, 43000);  // cruise altitude in feet
+        default: return false;                              // number, routing and the blank column
+        }
+    });
+}
+
+}  // namespace cvn

@@ -1,0 +1,143 @@
+#include "cell_check_support.h"
+
+using namespace cvn;
+using namespace cvn::testing;
+
+namespace {
+
+void fillLists(Corvane& app) {
+    addRow(app.prefsWin.ListboxAircraft, {"A320", "250", "450", "280", "39000", "2500", "3000", "78000"});
+    addRow(app.prefsWin.ListboxAircraft, {"C172", "80", "110", "90", "14000", "700", "500", "1100"});
+    addRow(app.prefsWin.ListboxAD, {"LSZH", "47\u00b027'29.0\"N", "008\u00b033'01.0\"E", "1416"});
+    addRow(app.prefsWin.ListboxAD, {"LSGG", "46\u00b014'18.0\"N", "006\u00b006'31.0\"E", "1411"});
+    addRow(app.prefsWin.ListboxAD, {"EHAM", "52\u00b018'29.0\"N", "004\u00b045'52.0\"E", "-11"});
+    addRow(app.prefsWin.ListboxAD, {"LSZB", "46\u00b054'43.0\"N", "007\u00b029'57.0\"E", ""});
+    Corvane::TextList& flights = app.prefsWin.ListboxFlights;
+    addRow(flights, {"SWR100", "A320", "LSZH", "LSGG", "00:10:00", "35000", "(direct)", ""});
+    addRow(flights, {"XY12", "C172", "LSZB", "LSZH", "00:20:00", "8000", "", ""});
+}
+
+constexpr ListOf kList = &Corvane::PrefsWindowData::ListboxFlights;
+
+}  // namespace
+
+TEST(FlightCellCheck, NameTypeAndAerodromes) {
+    runCellCases(fillLists, kList, &Corvane::plausiFlights,
+                 {
+                     {0, 1, "swr101", false, "SWR101"},
+                     {0, 1, "a", false, "A"},
+                     {0, 1, "ABCDEF", false, "ABCDEF"},
+                     {0, 1, "ABCDEFG", true, ""},
+                     {0, 1, "", true, ""},
+                     {0, 1, "xy12", true, ""},  // the second row's name
+                     {0, 1, "AB CD", true, ""},
+                     {0, 1, "ABCD ", true, ""},
+                     {0, 2, "c172", false, "C172"},
+                     {0, 2, "B777", true, ""},
+                     {0, 2, "", true, ""},
+                     {0, 3, "lszb", false, "LSZB"},
+                     {0, 3, "LSGG", true, ""},  // the destination
+                     {0, 3, "EHAM", true, ""},  // below 0 ft
+                     {0, 3, "XXXX", true, ""},
+                     {0, 3, "", true, ""},
+                     {0, 4, "lszb", false, "LSZB"},  // an empty altitude reads 0 ft
+                     {0, 4, "lszh", true, ""},       // the origin
+                     {0, 4, "EHAM", true, ""},
+                     {1, 4, "LSGG", false, "LSGG"},
+                 });
+}
+
+TEST(FlightCellCheck, DepartureTimes) {
+    runCellCases(fillLists, kList, &Corvane::plausiFlights,
+                 {
+                     {0, 5, "45", false, "00:00:45"},
+                     {0, 5, "5:7", false, "00:05:07"},
+                     {0, 5, "1:2:3", false, "01:02:03"},
+                     {0, 5, "12:30", false, "00:12:30"},
+                     {0, 5, "23:59:59", false, "23:59:59"},
+                     {0, 5, "", false, "00:00:00"},
+                     {0, 5, ":", false, "00:00:00"},
+                     {0, 5, "::", false, "00:00:00"},
+                     {0, 5, "7.9", false, "00:00:07"},
+                     {0, 5, "0:59:0", false, "00:59:00"},
+                     {0, 5, "10:x:5s", false, "10:00:05"},
+                     {0, 5, "60", true, ""},
+                     {0, 5, "24:00:00", true, ""},
+                     {0, 5, "0:60:0", true, ""},
+                     {0, 5, "-1", true, ""},
+                     {0, 5, "1:2:3:4", true, ""},
+                     {0, 5, "99999999999999999999999", true, ""},
+                 });
+}
+
+TEST(FlightCellCheck, CruiseAltitudeRoutingAndTheOtherColumns) {
+    runCellCases(fillLists, kList, &Corvane::plausiFlights,
+                 {
+                     {0, 6, "1000", false, "1000"},
+                     {0, 6, "43000", false, "43000"},
+                     {0, 6, "35000.9", false, "35000.9"},
+                     {0, 6, "999", true, ""},
+                     {0, 6, "43001", true, ""},
+                     {0, 6, "350", true, ""},  // the column holds feet
+                     {0, 6, "FL350", true, ""},
+                     {0, 7, "", false, ""},
+                     {0, 7, "(direct)", false, "(DIRECT)"},
+                     {0, 7, "via hoc", false, "VIA HOC"},
+                     {0, 8, "note", false, "NOTE"},
+                     {0, 0, "1", false, "1"},
+                 });
+}
+
+// The "?" goes into the checked cell, whichever test failed: a good time in
+// a row whose name another row holds is refused, the name cell keeps its text.
+TEST(FlightCellCheck, ARowWhoseNameIsTakenFailsInEveryColumn) {
+    const auto fill = [](Corvane& app) {
+        fillLists(app);
+        app.prefsWin.ListboxFlights.setCell(1, 1, QStringLiteral("swr100"));
+    };
+    runCellCases(fill, kList, &Corvane::plausiFlights,
+                 {
+                     {0, 5, "00:10:00", true, ""},
+                     {0, 6, "35000", true, ""},
+                     {0, 7, "", true, ""},
+                     {1, 2, "C172", true, ""},
+                 });
+}
+
+// The lookups take the other lists as they stand, saved or not.
+TEST(FlightCellCheck, TypesAndAerodromesAreLookedUpInTheListsAsTheyStand) {
+    TestApp t;
+    Corvane& app = t.app;
+    fillLists(app);
+    addRow(app.prefsWin.ListboxAircraft, {"B777", "290", "490", "300", "43000", "3000", "3500", "350000"});
+    app.prefsWin.ListboxFlights.setCell(0, 2, QStringLiteral("b777"));
+    EXPECT_FALSE(app.plausiFlights(0, 2));
+    EXPECT_EQ(app.prefsWin.ListboxFlights.cell(0, 2), QStringLiteral("B777"));
+
+    app.prefsWin.ListboxAircraft.removeRow(2);
+    EXPECT_TRUE(app.plausiFlights(0, 2));
+
+    app.prefsWin.ListboxAircraft.deleteAllRows();
+    app.prefsWin.ListboxFlights.setCell(0, 2, QStringLiteral("A320"));
+    EXPECT_TRUE(app.plausiFlights(0, 2));  // an empty aircraft list accepts no type
+
+    app.prefsWin.ListboxAD.setCell(2, 4, QStringLiteral("0"));  // EHAM now at 0 ft
+    app.prefsWin.ListboxFlights.setCell(0, 4, QStringLiteral("EHAM"));
+    EXPECT_FALSE(app.plausiFlights(0, 4));
+}
+
+TEST(FlightCellCheck, RowsBelowADeletedRowAreCheckedAgainstTheRowsLeft) {
+    TestApp t;
+    Corvane& app = t.app;
+    fillLists(app);
+    addRow(app.prefsWin.ListboxFlights, {"XY12", "C172", "LSZB", "LSZH", "00:30:00", "8000", "", ""});
+    EXPECT_TRUE(app.plausiFlights(2, 5));
+    app.prefsWin.ListboxFlights.removeRow(1);
+    app.prefsWin.ListboxFlights.setCell(1, 5, QStringLiteral("0:30:0"));
+    EXPECT_FALSE(app.plausiFlights(1, 5));
+    EXPECT_EQ(app.prefsWin.ListboxFlights.cell(1, 5), QStringLiteral("00:30:00"));
+}
+
+TEST(FlightCellCheck, NoCellBeingEditedChangesNothing) {
+    expectNoCellIsChecked(fillLists, kList, &Corvane::plausiFlights);
+}
