@@ -376,6 +376,43 @@ public:
     QString convertLongNumText(double longitude);
     qint64 convertTimeNum(const QString& text);
     QString convertNumTime(qint64 seconds);
+    // Reading coordinate and time texts without ending the program. The
+    // parsers above (convertLatTextNum, convertLongTextNum, convertTimeNum)
+    // are for the built-in scenarios only: they end the program on a bad
+    // text. Cell checks, imports and anything else that reads outside text
+    // call these cores and decide themselves what to show.
+    struct CoordResult {
+        bool ok = false;
+        double value = 0;  // degrees, north and east positive; 0 unless ok
+        // A malformed longitude text: its code, -1000 to -1025, the value
+        // that convertLongTextNum returns for it. 0 for every other result.
+        qint64 code = 0;
+        // Why the text was refused, without a final "!" (so that it is only
+        // a notice if it ever reaches errorMsg); empty when ok. A refused
+        // latitude or an out-of-range longitude gives the program's own
+        // wording, such as "Latitude has wrong characters in it".
+        QString reason;
+    };
+    // A latitude text ("46°14'30.5\"N", "4614.0N", "47.689N", "S46.5" ...)
+    // to degrees; the empty text and "?" give 0.
+    static CoordResult parseLatitude(const QString& text);
+    // A longitude text ("006°07'00.0\"E", "00607.0E", "8.437E", "-12" ...)
+    // to degrees; the empty text and "?" give 0.
+    static CoordResult parseLongitude(const QString& text);
+
+    struct TimeResult {
+        bool ok = false;
+        qint64 seconds = 0;  // seconds of the day, 0 to 86399; 0 unless ok
+        QString reason;      // as in CoordResult: no final "!", empty when ok
+    };
+    // A time of day "hh:mm:ss" or "hh:mm" to seconds.
+    static TimeResult parseTime(const QString& text);
+
+    // Seconds as a time on screen (clock, ATD, ETA, conflict time): like
+    // convertNumTime, but hours go on past 23 ("24:05:00", "100:00:00") and
+    // a negative value gets a leading "-"; it never ends the program.
+    // Files and checks keep the strict convertNumTime.
+    static QString convertNumTimeDisplay(qint64 seconds);
     // (geodesy: further declarations here)
 
     // =====================================================================================

@@ -1,0 +1,68 @@
+#include "geo/text_reading.h"
+
+#include <charconv>
+#include <string>
+
+namespace cvn::textreading {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+double leadingValue(QStringView text) {
+    std::string number;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        if (text[i] == u'-') number += '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        number += static_cast<char>(text[i].unicode());
+        anyDigit = true;
+    }
+    if (i < text.size() && text[i] == u'.') {
+        number += '.';
+        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+            number += static_cast<char>(text[i].unicode());
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) return 0;
+    if (number.front() == '-' && number.size() > 1 && number[1] == '.') number.insert(1, "0");
+    if (number.front() == '.') number.insert(0, "0");
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+bool isNumeric(QStringView text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+    if (i >= text.size()) return false;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i])) return false;
+    }
+    return true;
+}
+
+QStringView chars(const QString& text, qsizetype first, qsizetype last) {
+    if (first < 1) first = 1;
+    if (last > text.size()) last = text.size();
+    if (last < first) return {};
+    return QStringView(text).mid(first - 1, last - first + 1);
+}
+
+qsizetype position(const QString& text, QChar c) { return text.indexOf(c) + 1; }
+
+bool endsWithDigit(const QString& text) { return !text.isEmpty() && isDigit(text.back()); }
+
+double digitAfter(const QString& text, qsizetype p) {
+    if (p < 1 || p >= text.size()) return 0;
+    const QChar c = text[p];
+    return isDigit(c) ? c.unicode() - u'0' : 0;
+}
+
+}  // namespace cvn::textreading
