@@ -1,0 +1,77 @@
+// The solver runs many times in every simulation cycle: once warmed up, the
+// distance, the track and the triangle itself must not allocate.
+#include "test_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define CVN_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define CVN_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef CVN_COUNT_ALLOCATIONS
+#define CVN_COUNT_ALLOCATIONS 1
+#endif
+
+#if CVN_COUNT_ALLOCATIONS
+namespace {
+thread_local long tAllocations = 0;
+}  // namespace
+
+// Every allocation of this test program, Qt's and the standard library's
+// included, passes here on its way to the C library's allocator (a sanitizer
+// build has its own allocator and skips the count).
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+
+void* malloc(std::size_t size) {
+    ++tAllocations;
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    ++tAllocations;
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    ++tAllocations;
+    return __libc_realloc(p, size);
+}
+}
+#endif
+
+using namespace cvn;
+
+TEST(HotPath, DistanceTrackAndTriangleDoNotAllocate) {
+#if !CVN_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "a sanitizer build counts no allocations";
+#else
+    cvn::testing::TestApp t;
+    auto cycle = [&] {
+        const double d = t.app.calcDistDiff(46.25, 7.5, 47.0, 8.75);
+        const double track = t.app.convertAngleTrack(7.5, 46.25, 8.75, 47.0, t.app.alpha);
+        t.app.sideb = 90 - 46.25;
+        t.app.sidec = d / 60;
+        t.app.alpha = track;
+        t.app.calcSphericTriangle(Corvane::TrianglePattern::bcA_aBG);
+        return t.app.sidea;
+    };
+    cycle();  // warm up
+    const long before = tAllocations;
+    double sink = 0;
+    for (int i = 0; i < 100; ++i) sink += cycle();
+    EXPECT_EQ(tAllocations - before, 0);
+    // And the flown course arrives at the other point.
+    EXPECT_NEAR(sink / 100, 90 - 47.0, 1e-9);
+
+    // The count does see an allocation where there is one.
+    const long beforeText = tAllocations;
+    const QString text = QString::number(sink);
+    EXPECT_GT(tAllocations - beforeText, 0);
+#endif
+}
