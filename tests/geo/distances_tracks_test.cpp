@@ -103,8 +103,10 @@ TEST(ConvertAngleTrack, MeridianAndEquator) {
         {0, 0, 5, 0, 90},        {5, 0, 0, 0, 270},       {-180, 0, 0, 0, 90},
         // Across the 180° meridian the short way is taken, as by the distance.
         {170, 0, -170, 0, 90},   {-170, 0, 170, 0, 270},
-        // Angle 0 from the solver's meridian case, going north.
+        // Nearly one meridian: the solver's meridian case gives angle 0
+        // going north and 180 going south.
         {7.00001, 46, 7.00002, 47, 0},
+        {7.00001, 47, 7.00002, 46, 180},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.long1 << "/" << c.lat1 << " to " << c.long2 << "/" << c.lat2);
