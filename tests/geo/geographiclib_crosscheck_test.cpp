@@ -22,7 +22,7 @@ struct Pair {
 };
 
 // Seeded draws that are the same on every standard library: the 64-bit
-// Mersenne twister is fully specified, the distributions are not.
+// Mersenne twister gives the same numbers everywhere, the distributions do not.
 class Draw {
 public:
     explicit Draw(std::uint64_t seed) : engine_(seed) {}
