@@ -573,6 +573,33 @@ public:
     void LogVersion();
     void verifyVersion();
     // (usage log: further declarations here)
+    // How long the program waits for the log thread, at most (at quit in all).
+    static constexpr qint64 kLogWaitMs = 8000;
+    // The log thread's next run, on a snapshot of the state: it opens the log
+    // when nothing was tried yet and writes the closing record when the log is
+    // open. A run still under way is waited for first, at most waitMs.
+    void LogThreadStart(qint64 waitMs = kLogWaitMs);
+    // Waits at most timeoutMs for the log thread's run under way and takes
+    // over its result; true when no run is under way any more.
+    bool LogThreadWait(qint64 timeoutMs);
+    // Takes over the result of a finished run of the log thread (the state,
+    // and the published version when it was read).
+    void LogThreadCollect();
+    // At quit: starts the run that writes the closing record and waits for
+    // it, kLogWaitMs at most in all. True when the log thread has finished.
+    bool LogQuit();
+    // A tick of the log timer (TimerId::Log).
+    void TimerLog_Action();
+    // The preferences window's update check box was changed.
+    void CheckUpdate_Action(bool checked);
+    // The preferences window's Save, once the settings were taken over and
+    // before the scenario restarts: opens or closes the log when the
+    // version-check option was changed during this run.
+    void LogAfterPrefsSave();
+    // The published version is newer than the program's own.
+    bool newVersionPublished() const;
+    // Text colour of the main window's version label.
+    Colour versionLabelColour = 0;
 
 private:
     Platform& platform_;

@@ -1,0 +1,71 @@
+#include "core/version_check.h"
+
+#include "core/corvane.h"
+#include "core/texts.h"
+
+namespace cvn {
+
+namespace {
+
+// The reminder's box has no default button: neither Yes nor No is taken by
+// a stray Return.
+constexpr int kNoDefaultButton = 0;
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+double leadingNumber(const QString& text) {
+    qsizetype end = 0;
+    if (end < text.size() && (text[end] == u'+' || text[end] == u'-')) ++end;
+    qsizetype digits = 0;
+    while (end < text.size() && isAsciiDigit(text[end])) ++end, ++digits;
+    if (end < text.size() && text[end] == u'.') {
+        qsizetype fraction = end + 1;
+        while (fraction < text.size() && isAsciiDigit(text[fraction])) ++fraction;
+        digits += fraction - end - 1;
+        end = fraction;
+    }
+    if (digits == 0) return 0;
+    return text.left(end).toDouble();
+}
+
+double versionNumber(const QString& version) {
+    return leadingNumber(version.left(4)) * 100 + leadingNumber(version.mid(5, 2));
+}
+
+bool Corvane::newVersionPublished() const { return versionNumber(logProgVers) > versionNumber(shortVersion()); }
+
+void Corvane::verifyVersion() {
+    CVN_METHOD("Corvane.verifyVersion");
+    if (pUpgrade) {
+        fNewVers = newVersionPublished();
+        versionLabelColour = fNewVers ? coldarkred : colblack;
+        platform_.viewChanged(ViewChange::VersionLabel);
+        if (fNewVers) {
+            // The published version is server text; the notice ends in "." in
+            // any case, so it can never end the program.
+            errorMsg(QStringLiteral("The new Corvane version ") + logProgVers + QStringLiteral(" is available!") + lf +
+                     QStringLiteral("Simply select the menu 'Help / Upgrade...' to get to the download website..."));
+        }
+        return;
+    }
+
+    // The yearly reminder: the year is the four characters before the first
+    // comma of the last time the preferences were written. Without such a
+    // year (the start-up default has no comma) there is nothing to compare.
+    const qint64 comma = textPos(pLast, QStringLiteral(","));
+    if (comma < 5) return;
+    const QString year = pLast.mid(comma - 5, 4);
+    const QString currentYear = QString::number(dt.date().year());
+    if (QString::compare(year, currentYear, Qt::CaseInsensitive) >= 0) return;
+    const QString question = QStringLiteral("Corvane is constantly being improved.") + lf +
+                             QStringLiteral("Unfortunately, you have deselected the option to look up a new version...") +
+                             lf + QStringLiteral("Would you like to check this right now?");
+    if (platform_.messageBox(convertEncodeUTF8(question), MsgButtons::YesNo, MsgIcon::Question, kNoDefaultButton) ==
+        kButtonYes) {
+        platform_.openUrl(itsite);
+    }
+}
+
+}  // namespace cvn
