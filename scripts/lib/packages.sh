@@ -6,7 +6,7 @@ CORVANE_PACKAGES=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgeographiclib-dev
-  libmariadb-dev mariadb-server
+  libmariadb-dev mariadb-server openssl
   clang libclang-rt-14-dev
 )
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+struct st_mysql;
+
+namespace cvn::testing {
+
+// Where the test server started by scripts/test.sh can be administered: the
+// CORVANE_LOG_* settings plus CORVANE_TEST_DB_ADMIN_SOCKET.
+struct TestServer {
+    QString adminSocket;
+    QString database;
+    QString user;  // the program's least-privilege account
+
+    // Nothing when the settings are absent.
+    static std::optional<TestServer> fromEnvironment();
+    static const char* absentReason();
+};
+
+// The server's root account, through the private socket.
+class AdminConnection {
+public:
+    explicit AdminConnection(const TestServer& server);
+    ~AdminConnection();
+    AdminConnection(const AdminConnection&) = delete;
+    AdminConnection& operator=(const AdminConnection&) = delete;
+
+    bool connected() const { return mysql_ != nullptr; }
+    QString lastError() const;
+    // Runs one statement; false with lastError() on failure.
+    bool exec(const QString& sql);
+    // All rows of a query, NULL as nothing.
+    std::vector<std::vector<std::optional<QString>>> rows(const QString& sql);
+    // The first column of the first row.
+    std::optional<QString> value(const QString& sql);
+
+private:
+    st_mysql* mysql_ = nullptr;
+};
+
+// A TCP listener on 127.0.0.1 that counts the connections made to it. It
+// hangs up on each at once, or keeps each open without a word.
+class CountingListener {
+public:
+    enum class Mode { HangUp, Silent };
+    explicit CountingListener(Mode mode);
+    ~CountingListener();
+    CountingListener(const CountingListener&) = delete;
+    CountingListener& operator=(const CountingListener&) = delete;
+
+    int port() const { return port_; }
+    int connections() const { return count_.load(); }
+    // Waits up to timeoutMs for at least n connections; the count then.
+    int waitForConnections(int n, int timeoutMs) const;
+
+private:
+    void serve();
+
+    Mode mode_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> count_{0};
+    std::vector<int> held_;
+    std::thread thread_;
+};
+
+// A port on 127.0.0.1 on which nothing listens.
+int closedPort();
+
+}  // namespace cvn::testing
