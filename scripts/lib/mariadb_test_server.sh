@@ -7,9 +7,11 @@
 #
 # The server runs as the current user (root included) from a private temporary
 # folder, listens on 127.0.0.1 on a free port and on a socket inside that
-# folder. The program reaches it through the CORVANE_LOG_* settings with a
-# least-privilege account; the tests administer it as root through the socket
-# (CORVANE_TEST_DB_ADMIN_SOCKET), which only the current user can reach.
+# folder. The program reaches it with a least-privilege account, whose
+# settings are exported as CORVANE_TEST_LOG_*; the usage-log tests pass them
+# on as the program's CORVANE_LOG_* settings. The tests administer the server
+# as root through the socket (CORVANE_TEST_DB_ADMIN_SOCKET), which only the
+# current user can reach.
 
 CVN_DB_DIR=""
 CVN_DB_PID=""
@@ -152,11 +154,13 @@ SQL
     export CORVANE_TEST_DB_TLS_PASSWORD="$tls_password"
   fi
 
-  export CORVANE_LOG_HOST=127.0.0.1
-  export CORVANE_LOG_PORT="$port"
-  export CORVANE_LOG_DATABASE=corvane_log
-  export CORVANE_LOG_USER=corvane_log
-  export CORVANE_LOG_PASSWORD="$password"
+  # Only the usage-log tests hand these to the program (as its CORVANE_LOG_*
+  # settings): every other test keeps running without a log server.
+  export CORVANE_TEST_LOG_HOST=127.0.0.1
+  export CORVANE_TEST_LOG_PORT="$port"
+  export CORVANE_TEST_LOG_DATABASE=corvane_log
+  export CORVANE_TEST_LOG_USER=corvane_log
+  export CORVANE_TEST_LOG_PASSWORD="$password"
   export CORVANE_TEST_DB_ADMIN_SOCKET="$CVN_DB_DIR/mysqld.sock"
   echo "MariaDB test server running on 127.0.0.1:$port (pid $CVN_DB_PID)"
 }

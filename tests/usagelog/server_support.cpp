@@ -33,21 +33,38 @@ int boundSocket(int& port) {
 
 }  // namespace
 
+namespace {
+
+const char* const kLogKeys[] = {"HOST", "PORT", "DATABASE", "USER", "PASSWORD"};
+
+}  // namespace
+
 std::optional<TestServer> TestServer::fromEnvironment() {
+    for (const char* key : kLogKeys) {
+        if (qEnvironmentVariable((QByteArray("CORVANE_TEST_LOG_") + key).constData()).isEmpty()) return std::nullopt;
+    }
     TestServer server;
     server.adminSocket = qEnvironmentVariable("CORVANE_TEST_DB_ADMIN_SOCKET");
-    server.database = qEnvironmentVariable("CORVANE_LOG_DATABASE");
-    server.user = qEnvironmentVariable("CORVANE_LOG_USER");
-    if (server.adminSocket.isEmpty() || server.database.isEmpty() || server.user.isEmpty() ||
-        qEnvironmentVariable("CORVANE_LOG_HOST").isEmpty()) {
-        return std::nullopt;
-    }
+    server.database = qEnvironmentVariable("CORVANE_TEST_LOG_DATABASE");
+    server.user = qEnvironmentVariable("CORVANE_TEST_LOG_USER");
+    if (server.adminSocket.isEmpty()) return std::nullopt;
     return server;
 }
 
 const char* TestServer::absentReason() {
-    return "no MariaDB test server: CORVANE_LOG_HOST, CORVANE_LOG_DATABASE, CORVANE_LOG_USER and "
+    return "no MariaDB test server: CORVANE_TEST_LOG_HOST, _PORT, _DATABASE, _USER, _PASSWORD and "
            "CORVANE_TEST_DB_ADMIN_SOCKET are not all set (scripts/test.sh starts a server and sets them)";
+}
+
+void TestServer::exportLogSettings() {
+    for (const char* key : kLogKeys) {
+        const QByteArray value = qgetenv((QByteArray("CORVANE_TEST_LOG_") + key).constData());
+        qputenv((QByteArray("CORVANE_LOG_") + key).constData(), value);
+    }
+}
+
+void TestServer::clearLogSettings() {
+    for (const char* key : kLogKeys) qunsetenv((QByteArray("CORVANE_LOG_") + key).constData());
 }
 
 AdminConnection::AdminConnection(const TestServer& server) {

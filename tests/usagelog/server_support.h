@@ -12,8 +12,9 @@ struct st_mysql;
 
 namespace cvn::testing {
 
-// Where the test server started by scripts/test.sh can be administered: the
-// CORVANE_LOG_* settings plus CORVANE_TEST_DB_ADMIN_SOCKET.
+// The test server that scripts/test.sh starts, as it describes it in the
+// environment: CORVANE_TEST_LOG_* for the program's account and
+// CORVANE_TEST_DB_ADMIN_SOCKET for its administration.
 struct TestServer {
     QString adminSocket;
     QString database;
@@ -22,6 +23,10 @@ struct TestServer {
     // Nothing when the settings are absent.
     static std::optional<TestServer> fromEnvironment();
     static const char* absentReason();
+    // Hands the server to the program as its CORVANE_LOG_* settings, or
+    // takes them away again.
+    static void exportLogSettings();
+    static void clearLogSettings();
 };
 
 // The server's root account, through the private socket.

@@ -1,6 +1,7 @@
 // The usage log against a real MariaDB server. scripts/test.sh starts one and
-// sets the CORVANE_LOG_* settings that the program reads; without them these
-// tests are skipped.
+// describes it in CORVANE_TEST_LOG_* and CORVANE_TEST_DB_ADMIN_SOCKET; the
+// tests hand it to the program as its CORVANE_LOG_* settings. Without a
+// server these tests are skipped.
 #include "core/usage_log.h"
 #include "server_support.h"
 #include "test_platform.h"
@@ -32,11 +33,15 @@ public:
         ASSERT_EQ(admin_->value(QStringLiteral("SELECT GET_LOCK('corvane_usage_log_tests', 600)")),
                   QStringLiteral("1"));
         resetTables();
+        // The program finds its server where it always does: in its
+        // configuration, here the CORVANE_LOG_* environment settings.
+        TestServer::exportLogSettings();
         t_ = std::make_unique<TestApp>();
         ASSERT_TRUE(t_->app.config.logConfigured());
     }
 
     void TearDown() override {
+        TestServer::clearLogSettings();
         if (admin_ && admin_->connected()) grantUpdate();
     }
 
@@ -180,6 +185,18 @@ TEST_F(UsageLogServer, UserNamesAreStoredUnchanged) {
     }
 }
 
+TEST_F(UsageLogServer, ClosingRecordSurvivesASessionTheServerDropped) {
+    app().LogOpen();
+    ASSERT_EQ(app().logOK, QStringLiteral("Y"));
+    // The session opened at start-up may be long gone when the run ends.
+    const std::optional<QString> session = admin_->value(
+        QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE USER = '%1'").arg(server_->user));
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(admin_->exec(QStringLiteral("KILL ") + *session)) << admin_->lastError().toStdString();
+    EXPECT_TRUE(app().LogQuit());
+    EXPECT_EQ(records().size(), 1u);
+}
+
 TEST_F(UsageLogServer, ASecondCloseWritesNothingMore) {
     app().LogOpen();
     app().LogClose();
@@ -236,6 +253,21 @@ TEST_F(UsageLogServer, FailedOpeningsLeaveTheLogOffSilently) {
     }
 }
 
+TEST_F(UsageLogServer, AServerThatStopsAnsweringIsGivenUpAfterAboutFiveSeconds) {
+    // The table is locked, so the select waits on the server without a word.
+    ASSERT_TRUE(admin_->exec(QStringLiteral("LOCK TABLES ProgTable WRITE"))) << admin_->lastError().toStdString();
+    const auto start = std::chrono::steady_clock::now();
+    app().LogThreadStart();
+    const bool finished = app().LogThreadWait(20000);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(admin_->exec(QStringLiteral("UNLOCK TABLES")));
+    ASSERT_TRUE(finished) << "the read did not time out";
+    EXPECT_GE(seconds, 4.0);
+    EXPECT_LE(seconds, 9.0);
+    EXPECT_EQ(app().logOK, QStringLiteral("X"));
+    EXPECT_EQ(hits(), kHitsBefore);
+}
+
 TEST_F(UsageLogServer, SaveWithTheOptionSwitchedOffWritesTheRecordAtOnce) {
     app().pUpgrade = true;
     app().LogOpen();
@@ -284,14 +316,20 @@ TEST_F(UsageLogServer, TlsWithTheServerVerifiedAgainstTheConfiguredCa) {
     struct Case {
         const char* name;
         QString caFile;
+        const char* host;
         bool opens;
     };
-    // The account accepts TLS connections only.
-    const Case cases[] = {{"the server's CA", ca, true}, {"another CA", otherCa, false}, {"no CA", QString(), false}};
+    // The account accepts TLS connections only; the server's certificate
+    // names 127.0.0.1.
+    const Case cases[] = {{"the server's CA", ca, "127.0.0.1", true},
+                          {"another CA", otherCa, "127.0.0.1", false},
+                          {"no CA", QString(), "127.0.0.1", false},
+                          {"the server's CA under another name", ca, "localhost", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetTables();
         TestApp t;
+        t.app.config.logHost = QString::fromLatin1(c.host);
         t.app.config.logUser = user;
         t.app.config.logPassword = qEnvironmentVariable("CORVANE_TEST_DB_TLS_PASSWORD");
         t.app.config.logCaFile = c.caFile;
