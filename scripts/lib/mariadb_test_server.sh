@@ -74,7 +74,10 @@ mariadb_test_server_start() {
   CVN_DB_CLIENT=$(_cvn_db_tool mariadb) || return 1
   me=$(id -un)
 
-  CVN_DB_DIR=$(mktemp -d "${TMPDIR:-/tmp}/corvane-db.XXXXXX") || return 1
+  # A socket path may be about 100 characters long at most.
+  local parent="${TMPDIR:-/tmp}"
+  [ ${#parent} -le 60 ] || parent=/tmp
+  CVN_DB_DIR=$(mktemp -d "$parent/corvane-db.XXXXXX") || return 1
   chmod 700 "$CVN_DB_DIR"
 
   if ! "$install_db" --no-defaults --datadir="$CVN_DB_DIR/data" --user="$me" \
