@@ -1,10 +1,10 @@
 #include "core/corvane.h"
+#include "core/text_files.h"
 #include "core/texts.h"
 #include "prefs/settings_table.h"
 #include "prefs/text_number.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace cvn {
@@ -13,49 +13,6 @@ namespace {
 
 // A real preferences file is a few hundred bytes; anything larger is not one.
 constexpr qint64 kMostBytes = 1024 * 1024;
-
-// Lines end at CR LF, LF or a lone CR; a line end after the last line does
-// not start another line.
-QStringList splitLines(const QString& text) {
-    QStringList lines;
-    QString current;
-    bool open = false;  // characters seen since the last line end
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            lines.append(current);
-            current.clear();
-            open = false;
-        } else {
-            current += c;
-            open = true;
-        }
-    }
-    if (open) lines.append(current);
-    return lines;
-}
-
-enum class ReadOutcome { Read, Unreadable, TooLarge };
-
-ReadOutcome readWhole(const QString& path, QByteArray& bytes, QString& reason) {
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        reason = QStringLiteral("not a regular file");
-        return ReadOutcome::Unreadable;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return ReadOutcome::Unreadable;
-    }
-    bytes = file.read(kMostBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return ReadOutcome::Unreadable;
-    }
-    return bytes.size() > kMostBytes ? ReadOutcome::TooLarge : ReadOutcome::Read;
-}
 
 // One "key: value" line. The key is what stands before the first colon; the
 // value starts at the second character after it. Unknown keys, and lines
@@ -111,15 +68,15 @@ void Corvane::PrefsRead() {
 
     QByteArray bytes;
     QString reason;
-    const ReadOutcome outcome = readWhole(prefsfile, bytes, reason);
-    if (outcome == ReadOutcome::Unreadable) {
+    const FileRead outcome = readRegularFile(prefsfile, kMostBytes, bytes, reason);
+    if (outcome == FileRead::Unreadable) {
         errorMsg(QStringLiteral("Unable to read preferences from ") + QDir::toNativeSeparators(prefsfile) +
                  QStringLiteral(" (") + reason + QStringLiteral(").") + lf +
                  QStringLiteral("The default values are being used."));
         return;
     }
 
-    const QStringList lines = outcome == ReadOutcome::Read ? splitLines(QString::fromUtf8(bytes)) : QStringList();
+    const QStringList lines = outcome == FileRead::Read ? splitLines(QString::fromUtf8(bytes)) : QStringList();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line == QStringLiteral("/*")) return;

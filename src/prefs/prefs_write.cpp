@@ -1,10 +1,10 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
+#include "core/text_files.h"
 #include "core/texts.h"
 #include "prefs/settings_table.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace cvn {
 
@@ -82,14 +82,10 @@ void Corvane::PrefsWrite() {
     line(QStringLiteral("/*"));
 
     QDir().mkpath(folder);
-    QSaveFile file(prefsfile);
-    const QByteArray bytes = text.toUtf8();
-    // Unbuffered, so that a short write shows at once and the temporary file
-    // is dropped instead of being renamed over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
+    QString reason;
+    if (!writeFileAtomically(prefsfile, text.toUtf8(), reason)) {
         errorMsg(QStringLiteral("Unable to write preferences to ") + QDir::toNativeSeparators(prefsfile) +
-                 QStringLiteral(" (") + file.errorString() + QStringLiteral(")."));
+                 QStringLiteral(" (") + reason + QStringLiteral(")."));
     }
 }
 

@@ -1,0 +1,128 @@
+#include "core/text_files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cvn {
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    QString current;
+    bool open = false;  // characters seen since the last line end
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            lines.append(current);
+            current.clear();
+            open = false;
+        } else {
+            current += c;
+            open = true;
+        }
+    }
+    if (open) lines.append(current);
+    return lines;
+}
+
+namespace {
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// An open descriptor of a regular file, closed when it goes. The file is
+// opened without blocking, so that a FIFO or device put where a file was
+// expected cannot stop the program, and its kind is taken from the open
+// descriptor itself, not from the name, which may change meanwhile.
+class RegularFile {
+public:
+    explicit RegularFile(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0) {
+            reason_ = systemReason(errno);
+            return;
+        }
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) {
+            reason_ = systemReason(errno);
+        } else if (!S_ISREG(info.st_mode)) {
+            reason_ = QStringLiteral("not a regular file");
+        } else {
+            ok_ = true;
+        }
+    }
+    ~RegularFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool ok() const { return ok_; }
+    const QString& reason() const { return reason_; }
+
+    // Reads up to n bytes; false on a read error.
+    bool read(qint64 n, QByteArray& bytes) {
+        bytes.clear();
+        char buffer[65536];
+        while (bytes.size() < n) {
+            const qint64 want = std::min<qint64>(static_cast<qint64>(sizeof buffer), n - bytes.size());
+            const ssize_t got = ::read(fd_, buffer, static_cast<size_t>(want));
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                reason_ = systemReason(errno);
+                return false;
+            }
+            if (got == 0) break;
+            bytes.append(buffer, static_cast<qsizetype>(got));
+        }
+        return true;
+    }
+
+private:
+    int fd_ = -1;
+    bool ok_ = false;
+    QString reason_;
+};
+
+}  // namespace
+
+FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& bytes, QString& reason) {
+    RegularFile file(path);
+    if (!file.ok() || !file.read(mostBytes + 1, bytes)) {
+        reason = file.reason();
+        bytes.clear();
+        return FileRead::Unreadable;
+    }
+    if (bytes.size() > mostBytes) {
+        reason = QStringLiteral("larger than %1 bytes").arg(mostBytes);
+        bytes.clear();
+        return FileRead::TooLarge;
+    }
+    return FileRead::Read;
+}
+
+bool readRegularFileStart(const QString& path, qint64 n, QByteArray& bytes) {
+    RegularFile file(path);
+    return file.ok() && file.read(n, bytes);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& reason) {
+    QSaveFile file(path);
+    // Unbuffered, so that a short write shows at once and the temporary file
+    // is dropped instead of being renamed over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cvn

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace cvn {
+
+// The lines of a text. A line ends at CR LF, LF or a lone CR; a line end
+// after the last line does not start another line.
+QStringList splitLines(const QString& text);
+
+enum class FileRead { Read, Unreadable, TooLarge };
+
+// Reads a regular file whole when it holds at most mostBytes bytes. A
+// folder, FIFO, socket or device is refused as unreadable without waiting
+// on it; a larger file is refused as too large. On refusal, reason says why
+// in words for a notice.
+FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& bytes, QString& reason);
+
+// The first bytes of a regular file, at most n of them. False for anything
+// that is not a readable regular file.
+bool readRegularFileStart(const QString& path, qint64 n, QByteArray& bytes);
+
+// Writes the bytes to a temporary file beside the path and renames it over
+// the path, so that a failed write leaves the old file as it was. False, with
+// the reason, when the write failed.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& reason);
+
+}  // namespace cvn
