@@ -1,11 +1,11 @@
 #include "prefs/cell_check_frame.h"
 
+#include "core/numbers.h"
 #include "core/texts.h"
+#include "prefs/cell_rules.h"
 #include "prefs/text_number.h"
 
 namespace cvn::prefs {
-
-namespace {
 
 bool nameHeldElsewhere(const Corvane::TextList& list, qint64 row) {
     const QString name = list.cell(row, 1);
@@ -15,15 +15,13 @@ bool nameHeldElsewhere(const Corvane::TextList& list, qint64 row) {
     return false;
 }
 
-}  // namespace
-
-bool checkCell(Corvane& app, Corvane::TextList& list, qint64 row, qint64 column, const ColumnRule& refused) {
+bool checkCell(Corvane& app, Corvane::TextList& list, qint64 row, qint64 column, const ColumnRule& rule) {
     if (!list.hasCell(row, column)) return false;
 
     QString text = list.cell(row, column).toUpper();
     app.listcell = text;
     list.setCell(row, column, text);
-    const bool notPlausible = refused(text) || nameHeldElsewhere(list, row);
+    const bool notPlausible = !rule(text).isEmpty() || nameHeldElsewhere(list, row);
     list.setCell(row, column, text);
     if (!notPlausible) return false;
 
@@ -35,9 +33,16 @@ bool checkCell(Corvane& app, Corvane::TextList& list, qint64 row, qint64 column,
     return true;
 }
 
-bool outside(const QString& text, qint64 lowest, qint64 highest) {
+QString problemText(const char* what, const QString& text, const QString& words) {
+    return QString::fromUtf8(what) + QStringLiteral(" '") + text + QStringLiteral("' ") + words;
+}
+
+QString rangeProblem(const char* what, const QString& text, qint64 lowest, qint64 highest) {
     const qint64 number = integerOfText(text);
-    return number < lowest || number > highest;
+    if (number >= lowest && number <= highest) return QString();
+    return problemText(what, text,
+                       QStringLiteral("is not between ") + numberText(lowest) + QStringLiteral(" and ") +
+                           numberText(highest));
 }
 
 }  // namespace cvn::prefs

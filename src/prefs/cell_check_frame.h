@@ -7,8 +7,9 @@
 namespace cvn::prefs {
 
 // The rule of one column: gets the cell's upper-cased text, may rewrite it
-// in its normal form, and answers true when the cell is not plausible.
-using ColumnRule = std::function<bool(QString& text)>;
+// in its normal form, and answers why the cell is not plausible, or the
+// empty text when it is (see cell_rules.h).
+using ColumnRule = std::function<QString(QString& text)>;
 
 // The frame that the four cell checks share. A cell that the list does not
 // hold (a negative row: no cell is being edited) is not plausible-checked and
@@ -17,9 +18,6 @@ using ColumnRule = std::function<bool(QString& text)>;
 // in column 1 must not be held by another row of the list. A cell that fails
 // either test is marked "?", the Save button is disabled, and the answer is
 // true. A passing cell changes nothing more: its caller decides about Save.
-bool checkCell(Corvane& app, Corvane::TextList& list, qint64 row, qint64 column, const ColumnRule& refused);
-
-// Whether a whole-number cell lies outside lowest..highest (both included).
-bool outside(const QString& text, qint64 lowest, qint64 highest);
+bool checkCell(Corvane& app, Corvane::TextList& list, qint64 row, qint64 column, const ColumnRule& rule);
 
 }  // namespace cvn::prefs

@@ -2,6 +2,7 @@
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "prefs/cell_check_frame.h"
+#include "prefs/cell_rules.h"
 #include "prefs/text_number.h"
 
 namespace cvn {
@@ -32,12 +33,18 @@ qint64 rowNamed(const Corvane::TextList& list, const QString& name) {
 // An origin or destination must be an aerodrome of the list that lies not
 // below 0 ft, since a route never flies below 0 ft, and a flight must end
 // somewhere else than it starts: a route to its own origin has no length.
-bool badEndpoint(const Corvane::PrefsWindowData& window, qint64 row, qint64 column, const QString& code) {
-    const qint64 aerodrome = rowNamed(window.ListboxAD, code);
-    if (aerodrome < 0) return true;
-    if (integerOfText(window.ListboxAD.cell(aerodrome, 4)) < 0) return true;
+QString endpointProblem(const Corvane::PrefsWindowData& lists, qint64 row, qint64 column, const QString& code) {
+    const char* what = column == kOriginColumn ? "Origin" : "Destination";
+    const qint64 aerodrome = rowNamed(lists.ListboxAD, code);
+    if (aerodrome < 0) return prefs::problemText(what, code, QStringLiteral("is no aerodrome of the scenario"));
+    if (integerOfText(lists.ListboxAD.cell(aerodrome, 4)) < 0) {
+        return prefs::problemText(what, code, QStringLiteral("lies below 0 ft"));
+    }
     const qint64 otherEnd = column == kOriginColumn ? kDestinationColumn : kOriginColumn;
-    return textEq(window.ListboxFlights.cell(row, otherEnd), code);
+    if (textEq(lists.ListboxFlights.cell(row, otherEnd), code)) {
+        return prefs::problemText(what, code, QStringLiteral("is both origin and destination"));
+    }
+    return QString();
 }
 
 QString twoDigits(qint64 value) { return padLeftZeros(numberText(value), 2); }
@@ -45,7 +52,8 @@ QString twoDigits(qint64 value) { return padLeftZeros(numberText(value), 2); }
 // A departure time as seconds, minutes:seconds or hours:minutes:seconds,
 // each part the whole number it begins with. The cell is rewritten as
 // hh:mm:ss whatever the outcome.
-bool badDepartureTime(QString& text) {
+QString departureTimeProblem(QString& text) {
+    const QString typed = text;
     const QStringList parts = text.split(u':');
     qint64 hours = 0;
     qint64 minutes = 0;
@@ -70,24 +78,31 @@ bool badDepartureTime(QString& text) {
     }
     refused = refused || hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59;
     text = twoDigits(hours) + QStringLiteral(":") + twoDigits(minutes) + QStringLiteral(":") + twoDigits(seconds);
-    return refused;
+    return refused ? prefs::problemText("Departure time", typed, QStringLiteral("is no time of day")) : QString();
 }
 
 }  // namespace
 
+QString prefs::flightCellProblem(const Corvane::PrefsWindowData& lists, qint64 row, qint64 column, QString& text) {
+    switch (column) {
+    case 1: return badFlightName(text)
+                       ? problemText("Flight", text, QStringLiteral("is not 1 to 6 characters without blanks"))
+                       : QString();
+    case 2: return rowNamed(lists.ListboxAircraft, text) < 0
+                       ? problemText("Aircraft type", text, QStringLiteral("is not in the aircraft table"))
+                       : QString();
+    case kOriginColumn:
+    case kDestinationColumn: return endpointProblem(lists, row, column, text);
+    case 5: return departureTimeProblem(text);
+    case 6: return rangeProblem("Cruise altitude", text, 1000, 43000);  // feet
+    default: return QString();                                          // number, routing and the blank column
+    }
+}
+
 bool Corvane::plausiFlights(qint64 row, qint64 column) {
     CVN_METHOD("Corvane.plausiFlights");
-    return prefs::checkCell(*this, prefsWin.ListboxFlights, row, column, [&](QString& text) {
-        switch (column) {
-        case 1: return badFlightName(text);
-        case 2: return rowNamed(prefsWin.ListboxAircraft, text) < 0;
-        case kOriginColumn:
-        case kDestinationColumn: return badEndpoint(prefsWin, row, column, text);
-        case 5: return badDepartureTime(text);
-        case 6: return prefs::outside(text, 1000, 43000);  // cruise altitude in feet
-        default: return false;                              // number, routing and the blank column
-        }
-    });
+    return prefs::checkCell(*this, prefsWin.ListboxFlights, row, column,
+                            [&](QString& text) { return prefs::flightCellProblem(prefsWin, row, column, text); });
 }
 
 }  // namespace cvn
