@@ -441,6 +441,35 @@ public:
     void Scenario9Test();
     // (scenario model: further declarations here)
 
+    // The rows of one fixed built-in scenario as data (built_in_scenarios.h),
+    // and the one procedure that appends them to the tables.
+    struct BuiltInScenario;
+    void appendScenarioRows(const BuiltInScenario& scenario);
+
+    // The main window's scenario chooser, kept as data that the window only
+    // shows: one row per entry with its text and, for a scenario file, its
+    // native path (empty for a built-in scenario and for the separator "-").
+    Column<QString> popupSceneText;
+    Column<QString> popupScenePath;
+    qint64 popupSceneIndex = 0;  // the selected row
+
+    template <typename F>
+    void forEachPopupSceneColumn(F&& f) {
+        f(popupSceneText), f(popupScenePath);
+    }
+    // Refills the scenario chooser from the built-in scenarios and the
+    // scenario-file list, and selects the scenario to be loaded.
+    void App12Window();
+    // Text of the selected row of the scenario chooser.
+    QString selectedSceneText() const;
+
+    // Texts of main-window fields that the scenario set-up writes.
+    QString fieldTotalText;  // "Flights total:"
+    // Coordinate labels left of the radar canvas (top, middle, bottom) and
+    // under it (left, middle, right).
+    QString labelYNWText, labelYWWText, labelYSWText;
+    QString labelXSWText, labelXSSText, labelXSEText;
+
     // =====================================================================================
     // Flight simulation (src/sim)
     // =====================================================================================

@@ -1,0 +1,119 @@
+#include "scenario_test_support.h"
+
+using namespace cvn;
+using cvn::testing::exitCodeOf;
+using cvn::testing::firstLineOfLastBox;
+using cvn::testing::TestApp;
+
+namespace {
+
+void addAerodrome(Corvane& app, const char* name, double latitude, double longitude, qint64 elevation) {
+    app.adname.append(QString::fromLatin1(name));
+    app.adlat.append(latitude);
+    app.adlong.append(longitude);
+    app.adalt.append(elevation);
+}
+
+void addFlight(Corvane& app, const char* origin, const char* destination, const char* type) {
+    app.flightname.append(QStringLiteral("T1"));
+    app.flightorig.append(QString::fromLatin1(origin));
+    app.flightdest.append(QString::fromLatin1(destination));
+    app.flightactype.append(QString::fromLatin1(type));
+}
+
+}  // namespace
+
+TEST(GetACdata, CopiesTheTypeIntoTheFlightsTypeColumns) {
+    TestApp t;
+    t.app.fillAircraft();
+    t.app.getACdata(QStringLiteral("C172"));
+    EXPECT_EQ(t.app.flightactype[0], QStringLiteral("C172"));
+    EXPECT_EQ(t.app.flightclbspd[0], 80);
+    EXPECT_EQ(t.app.flightcrzspd[0], 120);
+    EXPECT_EQ(t.app.flightdescspd[0], 140);
+    EXPECT_EQ(t.app.flightroc[0], 800);
+    EXPECT_EQ(t.app.flightrod[0], 1500);
+    EXPECT_EQ(t.app.flightacmtow[0], 1200);
+    EXPECT_EQ(t.app.flightmaxalt[0], 12000);
+
+    // Each call appends one more row; the search ignores letter case.
+    t.app.getACdata(QStringLiteral("b777"));
+    EXPECT_EQ(t.app.flightcrzspd[1], 490);
+    EXPECT_EQ(t.app.flightmaxalt[1], 41000);
+    t.app.forEachFlightTypeColumn([](const auto& c) { EXPECT_EQ(c.count(), 2); });
+}
+
+TEST(GetACdata, UnknownTypeIsFatalAndAppendsNothing) {
+    struct Case {
+        const char* what;
+        bool withTypes;
+    } cases[] = {{"empty type table", false}, {"code not in the table", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp t;
+        if (c.withTypes) t.app.fillAircraft();
+        EXPECT_EQ(exitCodeOf([&] { t.app.getACdata(QStringLiteral("ZZZZ")); }), -1);
+        EXPECT_EQ(firstLineOfLastBox(t.platform), QStringLiteral("Unknown aircraft type to get data!"));
+        t.app.forEachFlightTypeColumn([](const auto& col) { EXPECT_EQ(col.count(), 0); });
+    }
+}
+
+TEST(GetCoord, TheFirstAerodromeWithTheCodeWins) {
+    TestApp t;
+    addAerodrome(t.app, "LSGG", 46.2, 6.1, 1411);
+    addAerodrome(t.app, "LSZH", 47.4, 8.5, 1417);
+    addAerodrome(t.app, "LSZH", 10.0, 20.0, 99);
+    addFlight(t.app, "lszh", "LSGG", "A320");
+
+    t.app.getCoord(QStringLiteral("LSZH"));
+    EXPECT_EQ(t.app.lat, 47.4);
+    EXPECT_EQ(t.app.long_, 8.5);
+    EXPECT_EQ(t.app.getADalt(0, QStringLiteral("Orig")), 1417);
+    EXPECT_EQ(t.app.getADalt(0, QStringLiteral("Dest")), 1411);
+}
+
+TEST(Lookups, MissingCodesGiveTheirFatalTexts) {
+    struct Case {
+        const char* what;
+        const char* origin;
+        const char* destination;
+        std::function<void(Corvane&)> lookup;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown aerodrome position", "LSGG", "LSGG", [](Corvane& app) { app.getCoord(QStringLiteral("XXXX")); },
+         "Unknown coordinates of aerodrome 'XXXX'!"},
+        {"origin missing, destination known", "XXXX", "LSGG",
+         [](Corvane& app) { app.getADalt(0, QStringLiteral("Orig")); }, "Unknown origine aerodrome altitude!"},
+        {"origin missing, asked for the destination", "XXXX", "LSGG",
+         [](Corvane& app) { app.getADalt(0, QStringLiteral("Dest")); }, nullptr},
+        {"destination missing", "LSGG", "XXXX", [](Corvane& app) { app.getADalt(0, QStringLiteral("Dest")); },
+         "Unknown destination aerodrome altitude!"},
+        {"unknown type of a flight", "LSGG", "LSGG", [](Corvane& app) { app.getMaxAlt(0); },
+         "Unknown max FL of aircraft type 'Q400'!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp t;
+        t.app.fillAircraft();
+        addAerodrome(t.app, "LSGG", 46.2, 6.1, 1411);
+        addFlight(t.app, c.origin, c.destination, "Q400");
+        t.app.lat = 1.5;
+        const auto code = exitCodeOf([&] { c.lookup(t.app); });
+        if (!c.message) {
+            EXPECT_EQ(code, std::nullopt);
+            EXPECT_TRUE(t.platform.boxes.empty());
+            continue;
+        }
+        EXPECT_EQ(code, -1);
+        EXPECT_EQ(firstLineOfLastBox(t.platform), QString::fromLatin1(c.message));
+        EXPECT_EQ(t.app.lat, 1.5);
+    }
+}
+
+TEST(GetMaxAlt, ReadsTheMaximumAltitudeOfTheFlightsType) {
+    TestApp t;
+    t.app.fillAircraft();
+    addFlight(t.app, "LSGG", "LSZH", "AVRJ");
+    EXPECT_EQ(t.app.getMaxAlt(0), 31000);
+}
