@@ -24,6 +24,18 @@ struct Box {
 
     double width() const { return dateLine ? (180 - east) + (180 + west) : east - west; }
 
+    // Moves both longitude edges outward by d degrees (inward when d is
+    // negative), across the 180-degree meridian where they reach it.
+    void widenLongitude(Corvane& app, double d) {
+        if (!dateLine) {
+            east = app.trunc180(east + d);
+            west = app.trunc180(west - d);
+        } else {
+            east = app.trunc180(east - d);
+            west = app.trunc180(west + d);
+        }
+    }
+
     // Brings the bounds back to their form after the longitude edges moved:
     // a box whose western side lies east of its eastern side spans the 180
     // degree meridian, and one that no longer does is ordinary.
@@ -87,10 +99,7 @@ void Corvane::App13InitAirspace() {
         box.north = box.north + 0.5;
         box.south = box.south - 0.5;
     }
-    if (box.east == box.west) {
-        box.east = trunc180(box.east + 0.5);
-        box.west = trunc180(box.west - 0.5);
-    }
+    if (box.east == box.west) box.widenLongitude(*this, 0.5);
     box.north = trunc90(box.north);
     box.south = trunc90(box.south);
     box.settleForm();
@@ -109,13 +118,7 @@ void Corvane::App13InitAirspace() {
         margin = (kMaxWidth - w) / 2;
         w = kMaxWidth / 1.2;
     }
-    if (!box.dateLine) {
-        box.east = trunc180(box.east + margin);
-        box.west = trunc180(box.west - margin);
-    } else {
-        box.east = trunc180(box.east - margin);
-        box.west = trunc180(box.west + margin);
-    }
+    box.widenLongitude(*this, margin);
     box.settleForm();
 
     // Shape correction: a sixth of the shortfall on each side of the extent
@@ -127,13 +130,7 @@ void Corvane::App13InitAirspace() {
     if (wanted > w) {
         double d = (wanted - w) / 6;
         if (box.width() + d + d > kMaxWidth) d = (kMaxWidth - box.width()) / 2;
-        if (!box.dateLine) {
-            box.east = trunc180(box.east + d);
-            box.west = trunc180(box.west - d);
-        } else {
-            box.east = trunc180(box.east - d);
-            box.west = trunc180(box.west + d);
-        }
+        box.widenLongitude(*this, d);
     } else {
         const double hWanted = h * w / wanted;
         const double d = (hWanted - h) / 6;

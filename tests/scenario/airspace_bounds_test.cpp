@@ -1,5 +1,7 @@
 #include "scenario_test_support.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -40,7 +42,19 @@ bool longitudeInside(const Corvane& app, double longitude) {
     return longitude >= app.airwest && longitude <= app.aireast;
 }
 
-// What every reader of the bounds relies on.
+// Degrees of an axis label such as "46N50" or "178W40".
+double labelDegrees(const QString& label) {
+    const qsizetype letter = label.indexOf(QRegularExpression(QStringLiteral("[NSEW]")));
+    const double value = label.left(letter).toDouble() + label.mid(letter + 1).toDouble() / 60;
+    return label[letter] == u'S' || label[letter] == u'W' ? -value : value;
+}
+
+// The label shows the value to the minute, cut below.
+void expectLabel(const QString& label, double value) {
+    EXPECT_NEAR(labelDegrees(label), value, 1.0 / 60 + 1e-9) << label.toStdString();
+}
+
+// What every reader of the bounds relies on, and labels that agree with it.
 void expectValidBox(const Corvane& app) {
     EXPECT_TRUE(std::isfinite(app.airnorth) && std::isfinite(app.airsouth));
     EXPECT_TRUE(std::isfinite(app.aireast) && std::isfinite(app.airwest));
@@ -58,10 +72,17 @@ void expectValidBox(const Corvane& app) {
     }
     EXPECT_GT(boxWidth(app), 0.0);
     EXPECT_LT(boxWidth(app), 180.0);
-    for (const QString* label : {&app.labelYNWText, &app.labelYWWText, &app.labelYSWText, &app.labelXSWText,
-                                 &app.labelXSSText, &app.labelXSEText}) {
-        EXPECT_FALSE(label->isEmpty());
-    }
+    expectLabel(app.labelYNWText, app.airnorth);
+    expectLabel(app.labelYSWText, app.airsouth);
+    expectLabel(app.labelYWWText, (app.airnorth + app.airsouth) / 2);
+    const double westSide = spansDateLine(app) ? app.aireast : app.airwest;
+    const double eastSide = spansDateLine(app) ? app.airwest : app.aireast;
+    double middle = westSide + boxWidth(app) / 2;
+    if (middle > 180) middle -= 360;
+    expectLabel(app.labelXSWText, westSide);
+    expectLabel(app.labelXSEText, eastSide);
+    // On the date line itself either sign names the same meridian.
+    if (std::fabs(std::fabs(middle) - 180) > 1e-9) expectLabel(app.labelXSSText, middle);
 }
 
 // Smallest arc of longitude holding every point: the circle less its largest gap.
@@ -178,7 +199,9 @@ TEST(AirspaceBounds, DegenerateScenariosStillGetAValidBox) {
         for (const Point& p : c.aerodromes) {
             EXPECT_GE(p.latitude, t.app.airsouth);
             EXPECT_LE(p.latitude, t.app.airnorth);
-            if (c.allInside) EXPECT_TRUE(longitudeInside(t.app, p.longitude)) << p.longitude;
+            if (c.allInside) {
+                EXPECT_TRUE(longitudeInside(t.app, p.longitude)) << p.longitude;
+            }
         }
     }
 }
@@ -213,6 +236,7 @@ TEST(AirspaceBounds, RandomSetsAlwaysGiveAValidBoxHoldingNarrowSpreads) {
     auto uniform = [&](double lo, double hi) {
         return lo + (hi - lo) * static_cast<double>(random.between(0, 1000000)) / 1000000;
     };
+    TestApp t;
     for (int round = 0; round < 3000; ++round) {
         // Some sets cluster near a pole or the date line, some are spread anywhere.
         const double centreLat = round % 3 == 0 ? uniform(80, 90) * (round % 2 ? 1 : -1) : uniform(-90, 90);
@@ -230,14 +254,15 @@ TEST(AirspaceBounds, RandomSetsAlwaysGiveAValidBoxHoldingNarrowSpreads) {
             longitudes.push_back(longitude);
         }
         SCOPED_TRACE(round);
-        TestApp t;
         setAerodromes(t.app, points);
         t.app.App13InitAirspace();
         expectValidBox(t.app);
         for (const Point& p : points) {
             EXPECT_GE(p.latitude, t.app.airsouth);
             EXPECT_LE(p.latitude, t.app.airnorth);
-            if (coveringArc(longitudes) < 140) EXPECT_TRUE(longitudeInside(t.app, p.longitude)) << p.longitude;
+            if (coveringArc(longitudes) < 140) {
+                EXPECT_TRUE(longitudeInside(t.app, p.longitude)) << p.longitude;
+            }
         }
         if (::testing::Test::HasFailure()) break;
     }

@@ -167,19 +167,7 @@ TEST(BuiltInScenarios, OnlyCrossingLiesNorthAndEast) {
 TEST(BuiltInScenarios, BoxBeginsWithTheRowsOfCrossing) {
     Built box(&Corvane::Scenario4Box);
     Built crossing(&Corvane::Scenario3Crossing);
-    ASSERT_EQ(box.app.adname.count(), crossing.app.adname.count());
-    for (qint64 k = 0; k <= crossing.app.adname.ubound(); ++k) {
-        EXPECT_EQ(box.app.adname[k], crossing.app.adname[k]);
-        EXPECT_EQ(box.app.adlat[k], crossing.app.adlat[k]);
-        EXPECT_EQ(box.app.adlong[k], crossing.app.adlong[k]);
-        EXPECT_EQ(box.app.adalt[k], crossing.app.adalt[k]);
-    }
-    for (qint64 f = 0; f <= crossing.app.flightname.ubound(); ++f) {
-        EXPECT_EQ(box.app.flightname[f], crossing.app.flightname[f]);
-        EXPECT_EQ(box.app.flightorig[f], crossing.app.flightorig[f]);
-        EXPECT_EQ(box.app.flightdest[f], crossing.app.flightdest[f]);
-        EXPECT_EQ(box.app.flightstd[f], crossing.app.flightstd[f]);
-    }
+    cvn::testing::expectSameRows(box.app, crossing.app, crossing.app.flightCount());
     EXPECT_EQ(box.app.flightname[4], QStringLiteral("LX100E"));
     EXPECT_EQ(box.app.flightorig[4], QStringLiteral("ADNW"));
     EXPECT_EQ(box.app.flightdest[4], QStringLiteral("ADNE"));

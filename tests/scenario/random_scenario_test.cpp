@@ -112,16 +112,7 @@ TEST(RandomScenario, TheSameSeedGivesTheSameScenario) {
         t->app.Scenario8Random();
     }
     ASSERT_EQ(first.app.flightname.count(), second.app.flightname.count());
-    ASSERT_EQ(first.app.adname.count(), second.app.adname.count());
-    for (qint64 i = 0; i <= first.app.adname.ubound(); ++i) {
-        EXPECT_EQ(first.app.adlat[i], second.app.adlat[i]);
-        EXPECT_EQ(first.app.adlong[i], second.app.adlong[i]);
-    }
-    for (qint64 f = 0; f <= first.app.flightname.ubound(); ++f) {
-        EXPECT_EQ(first.app.flightorig[f], second.app.flightorig[f]);
-        EXPECT_EQ(first.app.flightstd[f], second.app.flightstd[f]);
-        EXPECT_EQ(first.app.flightcrzalt[f], second.app.flightcrzalt[f]);
-    }
+    cvn::testing::expectSameRows(first.app, second.app, first.app.flightCount());
 }
 
 TEST(RandomScenario, DrawsCentreSpanAndAerodromeCountFromTheirRanges) {
@@ -187,5 +178,35 @@ TEST(RandomScenario, LongitudesPastTheDateLineWrap) {
     EXPECT_EQ(s.app.adlong[0], -170.0);
     EXPECT_EQ(s.app.adlong[1], 180.0);
     EXPECT_EQ(s.app.adlong[2], 175.0);
+    checkInvariants(s.app);
+}
+
+TEST(RandomScenario, DeparturesFromOneOriginKeepTwoMinutesApart) {
+    ScriptedApp s;
+    s.platform.script = {0, 0, 10, 2, -5, -5, 0, 0, 0, 0, 5, 5, 0, 6};
+    // XY001: AD01 to AD02 at 0 s (no draw), a C172 at the lowest level.
+    s.platform.script.insert(s.platform.script.end(), {0, 1, 0, 5});
+    // XY002: from AD01 again; AD01 as destination is drawn again; 110 s is
+    // too close to XY001, exactly 120 s is not. A B777 at its highest level.
+    s.platform.script.insert(s.platform.script.end(), {0, 0, 2, 11, 12, 6, 41});
+    // XY003: from AD01 at 0 s every time: after 99 refusals a new pair.
+    s.platform.script.insert(s.platform.script.end(), {0, 1});
+    for (int i = 0; i < 99; ++i) s.platform.script.push_back(0);
+    s.platform.script.insert(s.platform.script.end(), {1, 0, 0, 3, 10});
+    s.app.Scenario8Random();
+    EXPECT_EQ(s.platform.script.size(), 0u);
+    EXPECT_EQ(s.app.flightactype[0], QStringLiteral("C172"));
+    EXPECT_EQ(s.app.flightcrzalt[0], 5000);
+    EXPECT_EQ(s.app.flightorig[1], QStringLiteral("AD01"));
+    EXPECT_EQ(s.app.flightdest[1], QStringLiteral("AD03"));
+    EXPECT_EQ(s.app.flightstd[1], 120);
+    EXPECT_EQ(s.app.flightactype[1], QStringLiteral("B777"));
+    EXPECT_EQ(s.app.flightcrzalt[1], 41000);
+    EXPECT_EQ(s.app.flightname[2], QStringLiteral("XY003"));
+    EXPECT_EQ(s.app.flightorig[2], QStringLiteral("AD02"));
+    EXPECT_EQ(s.app.flightstd[2], 0);
+    EXPECT_EQ(s.app.flightactype[2], QStringLiteral("F100"));
+    EXPECT_EQ(s.app.flightcrzalt[2], 10000);
+    EXPECT_EQ(s.app.rndflights, 6);
     checkInvariants(s.app);
 }

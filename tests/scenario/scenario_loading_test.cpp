@@ -27,7 +27,7 @@ void load(TestApp& t, const QString& scenario) {
     t.app.App13InitScenario();
 }
 
-void expectFreshStates(const Corvane& app) {
+void expectFreshStates(Corvane& app) {
     const qint64 flights = app.flightname.count();
     app.forEachFlightStateColumn([&](const auto& column) { EXPECT_EQ(column.count(), flights); });
     for (qint64 f = 0; f < flights; ++f) {
@@ -49,7 +49,8 @@ TEST(ScenarioChooser, ListsTheBuiltInScenariosAndTestOnlyForTheAdministrator) {
 
     t.app.fAdmin = true;
     t.app.App12Window();
-    EXPECT_EQ(rowTexts(t.app), kBuiltInRows + QStringList{"Test"});
+    const QStringList withTest = kBuiltInRows + QStringList{"Test"};
+    EXPECT_EQ(rowTexts(t.app), withTest);
     EXPECT_EQ(t.platform.viewChanges.back().first, ViewChange::Restart);
 }
 
@@ -58,7 +59,8 @@ TEST(ScenarioChooser, FileRowsFollowASeparatorWithTheirPathsKeptApart) {
     addScenarioFile(t.app, QStringLiteral("Alpha.txt"), QStringLiteral("/data/Corvane/Alpha.txt"));
     addScenarioFile(t.app, QStringLiteral("Fan 2.txt"), QStringLiteral("/data/Corvane/Fan 2.txt"));
     t.app.App12Window();
-    EXPECT_EQ(rowTexts(t.app), kBuiltInRows + QStringList{"-", "Alpha.txt", "Fan 2.txt"});
+    const QStringList expected = kBuiltInRows + QStringList{"-", "Alpha.txt", "Fan 2.txt"};
+    EXPECT_EQ(rowTexts(t.app), expected);
     EXPECT_TRUE(t.app.popupScenePath[8].isEmpty());
     EXPECT_EQ(t.app.popupScenePath[9], QStringLiteral("/data/Corvane/Alpha.txt"));
     EXPECT_EQ(t.app.popupScenePath[10], QStringLiteral("/data/Corvane/Fan 2.txt"));
