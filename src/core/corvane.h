@@ -457,8 +457,10 @@ public:
     void forEachPopupSceneColumn(F&& f) {
         f(popupSceneText), f(popupScenePath);
     }
-    // Refills the scenario chooser from the built-in scenarios and the
-    // scenario-file list, and selects the scenario to be loaded.
+    // The main window's set-up as far as the logic goes: refills the scenario
+    // chooser from the built-in scenarios and the scenario-file list as it
+    // stands, selects the scenario to be loaded, and starts the shown run
+    // state (speed, sorting, counters) over.
     void App12Window();
     // Text of the selected row of the scenario chooser.
     QString selectedSceneText() const;

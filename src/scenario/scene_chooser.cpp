@@ -53,6 +53,19 @@ void Corvane::App12Window() {
         pScenario = popupSceneText[0];
     }
     popupSceneIndex = row;
+
+    // The run state the window shows starts over: speed, list sorting, the
+    // workload meter and the statistics.
+    if (simspeed == 0) simspeed = 60;
+    flightcol = -1;
+    conflictcol = -1;
+    ctrcycle = 0;
+    qlast = 0;
+    qmax = 0;
+    ctrdone = 0;
+    ctrconf = 0;
+    ctrsol = 0;
+    ctracas = 0;
     platform().viewChanged(ViewChange::Restart);
 }
 

@@ -54,6 +54,30 @@ TEST(ScenarioChooser, ListsTheBuiltInScenariosAndTestOnlyForTheAdministrator) {
     EXPECT_EQ(t.platform.viewChanges.back().first, ViewChange::Restart);
 }
 
+TEST(ScenarioChooser, StartsTheShownRunStateOver) {
+    TestApp t;
+    t.app.flightcol = 3;
+    t.app.conflictcol = 2;
+    t.app.ctrcycle = 40;
+    t.app.qlast = 12;
+    t.app.qmax = 30;
+    t.app.ctrdone = 5;
+    t.app.ctrconf = 7;
+    t.app.ctrsol = 6;
+    t.app.ctracas = 1;
+    t.app.App12Window();
+    EXPECT_EQ(t.app.simspeed, 60);
+    EXPECT_EQ(t.app.flightcol, -1);
+    EXPECT_EQ(t.app.conflictcol, -1);
+    for (qint64 counter : {t.app.ctrcycle, t.app.qlast, t.app.qmax, t.app.ctrdone, t.app.ctrconf, t.app.ctrsol,
+                           t.app.ctracas}) {
+        EXPECT_EQ(counter, 0);
+    }
+    t.app.simspeed = 120;
+    t.app.App12Window();
+    EXPECT_EQ(t.app.simspeed, 120);
+}
+
 TEST(ScenarioChooser, FileRowsFollowASeparatorWithTheirPathsKeptApart) {
     TestApp t;
     addScenarioFile(t.app, QStringLiteral("Alpha.txt"), QStringLiteral("/data/Corvane/Alpha.txt"));
