@@ -594,6 +594,13 @@ public:
     void App81Import();
     void Scenario0Import();
     void sortScenarios();
+    // The folder "Corvane" in the user's application-data folder: exported
+    // scenarios are saved there and listed from there.
+    QString scenarioFolder();
+    // Rebuilds the scenario-file list: the registered import first while
+    // fImp is set, then every scenario file of the scenario folder, ordered
+    // by sortScenarios.
+    void listScenarioFiles();
     // (scenario files: further declarations here)
 
     // =====================================================================================

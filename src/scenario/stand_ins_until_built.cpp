@@ -1,4 +1,4 @@
-// Stand-ins for two operations of other subsystems that the scenario set-up
+// Stand-ins for operations of other subsystems that the scenario set-up
 // calls and that are not built yet. Each does the least its callers rely on.
 // Delete each one in the change that defines the real operation.
 #include "core/corvane.h"
@@ -10,9 +10,5 @@ namespace cvn {
 void Corvane::resetAirspace() {
     forEachDisplayColumn([](auto& column) { column.clear(); });
 }
-
-// Scenario-file reader: reads nothing, so the tables stay empty and the
-// loader falls back to the first built-in scenario with its notice.
-void Corvane::Scenario0Import() {}
 
 }  // namespace cvn

@@ -1,0 +1,265 @@
+#include "core/text_files.h"
+#include "core/texts.h"
+#include "prefs/text_number.h"
+#include "scenariofile/scenario_text.h"
+
+#include <QStringDecoder>
+
+namespace cvn::scenariofile {
+
+namespace {
+
+enum class Section { None, Aircraft, Aerodromes, Navaids, Flights };
+
+struct SectionInfo {
+    const char* key;       // the first seven characters of its heading
+    const char* mismatch;  // what is said when it ends before its count
+};
+
+SectionInfo infoOf(Section section) {
+    switch (section) {
+    case Section::Aircraft: return {"Aircraf", "Importing aircraft records mismatch"};
+    case Section::Aerodromes: return {"Aerodro", "Importing aerodrome records mismatch"};
+    case Section::Navaids: return {"Navaids", "Importing navaids records mismatch"};
+    case Section::Flights: return {"Flights", "Importing flight records mismatch"};
+    case Section::None: break;
+    }
+    return {"", ""};
+}
+
+constexpr Section kSections[] = {Section::Aircraft, Section::Aerodromes, Section::Navaids, Section::Flights};
+
+Corvane::TextList& listOf(StagedScenario& staged, Section section) {
+    switch (section) {
+    case Section::Aircraft: return staged.lists.ListboxAircraft;
+    case Section::Aerodromes: return staged.lists.ListboxAD;
+    case Section::Navaids: return staged.lists.ListboxNavaids;
+    case Section::Flights: break;
+    case Section::None: break;
+    }
+    return staged.lists.ListboxFlights;
+}
+
+std::vector<qint64>& linesOf(StagedScenario& staged, Section section) {
+    switch (section) {
+    case Section::Aircraft: return staged.aircraftLines;
+    case Section::Aerodromes: return staged.aerodromeLines;
+    case Section::Navaids: return staged.navaidLines;
+    case Section::Flights: break;
+    case Section::None: break;
+    }
+    return staged.flightLines;
+}
+
+QString withoutTrailingBlanks(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ') --end;
+    return text.left(end);
+}
+
+// Characters first..last of a line, counted from 1, of those it has, without
+// trailing blanks.
+QString field(const QString& line, qsizetype first, qsizetype last) {
+    return withoutTrailingBlanks(line.mid(first - 1, last - first + 1));
+}
+
+// Characters from first to the end of the line.
+QString restFrom(const QString& line, qsizetype first) { return withoutTrailingBlanks(line.mid(first - 1)); }
+
+// Appends a row to a staged list: the row number, then the values.
+void stageRow(StagedScenario& staged, Section section, qint64 lineNumber, const QStringList& values) {
+    Corvane::TextList& list = listOf(staged, section);
+    list.addRow(QString::number(list.rowCount() + 1));
+    qint64 column = 1;
+    for (const QString& value : values) list.setCell(list.rowCount() - 1, column++, value);
+    linesOf(staged, section).push_back(lineNumber);
+}
+
+// The coordinates (and an aerodrome's altitude) of a row written in the
+// compact form of the built-in scenarios, "4614.0N 00607.0E 1234", from the
+// character given on: the values are separated by blanks.
+QStringList compactValues(const QString& line, qsizetype first, qsizetype count) {
+    QStringList values = line.mid(first - 1).split(u' ', Qt::SkipEmptyParts);
+    while (values.size() < count) values.append(QString());
+    return values.mid(0, count);
+}
+
+void stageLine(StagedScenario& staged, Section section, qint64 n, const QString& v) {
+    switch (section) {
+    case Section::Aircraft:
+        stageRow(staged, section, n,
+                 {field(v, 2, 5), field(v, 7, 9), field(v, 11, 13), field(v, 15, 17), field(v, 19, 23),
+                  field(v, 25, 28), field(v, 30, 33), field(v, 35, 40)});
+        break;
+    case Section::Aerodromes:
+        // The display form has a digit of the seconds in character 14.
+        if (v.size() >= 14 && v[13] == u' ') {
+            stageRow(staged, section, n, QStringList{field(v, 2, 5)} + compactValues(v, 7, 3));
+        } else {
+            stageRow(staged, section, n, {field(v, 2, 5), field(v, 7, 18), field(v, 20, 32), restFrom(v, 34)});
+        }
+        break;
+    case Section::Navaids:
+        if (v.size() >= 15 && v[14] == u' ') {
+            stageRow(staged, section, n, QStringList{field(v, 2, 6)} + compactValues(v, 8, 2));
+        } else {
+            stageRow(staged, section, n, {field(v, 2, 6), field(v, 8, 19), field(v, 21, 33)});
+        }
+        break;
+    case Section::Flights: {
+        // The name is the part of its field before the first blank.
+        const QString name = v.mid(1, 6);
+        const qsizetype blank = name.indexOf(u' ');
+        stageRow(staged, section, n,
+                 {blank < 0 ? name : name.left(blank), field(v, 9, 12), field(v, 14, 17), field(v, 19, 22),
+                  field(v, 24, 31), field(v, 33, 37)});
+        break;
+    }
+    case Section::None: break;
+    }
+}
+
+// The built-in aircraft types, for a file whose flights come before any
+// aircraft type of its own.
+void stageBuiltInTypes(Corvane& app, StagedScenario& staged, qint64 n) {
+    Corvane builtIn(app.platform());
+    builtIn.fillAircraft();
+    for (qint64 a = 0; a <= builtIn.actype.ubound(); ++a) {
+        stageRow(staged, Section::Aircraft, n,
+                 {builtIn.actype[a], QString::number(builtIn.acclbspd[a]), QString::number(builtIn.accrzspd[a]),
+                  QString::number(builtIn.acdesspd[a]), QString::number(builtIn.acmaxalt[a]),
+                  QString::number(builtIn.acroc[a]), QString::number(builtIn.acrod[a]),
+                  QString::number(builtIn.acmtow[a])});
+    }
+}
+
+bool holdsControlCharacter(const QString& line) {
+    for (const QChar c : line) {
+        if (c.category() == QChar::Other_Control) return true;
+    }
+    return false;
+}
+
+// A random scenario's name carries its centre beside its first "*": the
+// latitude in the two characters before the hemisphere letter ahead of it,
+// the longitude in the three characters after it, then the hemisphere
+// letter ("Random 46N*007E"). A centre that no place has is not taken.
+void readCentre(StagedScenario& staged, const QString& v) {
+    const qsizetype p = v.indexOf(u'*') + 1;  // from 1
+    if (p == 0) return;
+    const auto at = [&](qsizetype position) {
+        return position >= 1 && position <= v.size() ? v[position - 1] : QChar();
+    };
+    const auto chars = [&](qsizetype first, qsizetype count) {
+        return first >= 1 ? v.mid(first - 1, count) : QString();
+    };
+    qint64 latitude = integerOfText(chars(p - 3, 2));
+    qint64 longitude = integerOfText(chars(p + 1, 3));
+    if (textEq(at(p - 1), QStringLiteral("S"))) latitude = -latitude;
+    if (textEq(at(p + 4), QStringLiteral("W"))) longitude = -longitude;
+    if (latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180) return;
+    staged.hasCentre = true;
+    staged.rndlat = latitude;
+    staged.rndlong = longitude;
+}
+
+bool refuse(ReadProblem& problem, qint64 line, const QString& reason) {
+    problem.line = line;
+    problem.reason = reason;
+    return false;
+}
+
+}  // namespace
+
+bool readScenarioText(Corvane& app, const QString& text, StagedScenario& staged, ReadProblem& problem) {
+    staged = StagedScenario();
+    QStringList lines = splitLines(text);
+    if (!lines.isEmpty() && lines[0].startsWith(QChar(0xFEFF))) lines[0].remove(0, 1);
+    if (lines.isEmpty() || !lines[0].startsWith(kProductName, Qt::CaseInsensitive)) {
+        return refuse(problem, 1, QStringLiteral("Unknown scenario file format"));
+    }
+
+    Section section = Section::None;
+    qint64 remaining = 0;  // rows of the section still to come
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qint64 n = i + 1;
+        const QString v = withoutTrailingBlanks(lines[i]);
+        if (holdsControlCharacter(v)) return refuse(problem, n, QStringLiteral("Control character in the line"));
+
+        if (remaining > 0) {
+            if (!v.startsWith(u' ')) return refuse(problem, n, QString::fromLatin1(infoOf(section).mismatch));
+            stageLine(staged, section, n, v);
+            --remaining;
+            continue;
+        }
+        if (v == QStringLiteral("/*")) return checkStagedScenario(app, staged, problem);
+        if (v.startsWith(u' ')) {
+            staged.strays.emplace_back(n, v.left(10));
+            continue;
+        }
+
+        const QString key = v.left(7);
+        if (textEq(key, QStringLiteral("Exporte"))) {
+            staged.nameLine = n;
+            staged.nameLineText = v;
+            staged.name = v.mid(19);
+            readCentre(staged, v);
+            continue;
+        }
+        if (textEq(key, QStringLiteral("Simulat"))) {
+            staged.speedLine = n;
+            staged.speedText = v.mid(17).trimmed();
+            continue;
+        }
+        for (const Section candidate : kSections) {
+            if (!textEq(key, QString::fromLatin1(infoOf(candidate).key))) continue;
+            const qsizetype open = v.indexOf(u'(');
+            const qint64 count = open < 0 ? -1 : integerOfText(v.mid(open + 1));
+            if (count < 0) return refuse(problem, n, QStringLiteral("Section heading without its row count"));
+            if (candidate == Section::Flights && staged.lists.ListboxAircraft.rowCount() == 0) {
+                stageBuiltInTypes(app, staged, n);
+            }
+            if (listOf(staged, candidate).rowCount() + count > kMostRows) {
+                return refuse(problem, n,
+                              QStringLiteral("More than ") + QString::number(kMostRows) +
+                                  QStringLiteral(" rows in one table"));
+            }
+            section = candidate;
+            remaining = count;
+        }
+        // Any other line (the product name, the rights notice, the version,
+        // empty lines) is not read.
+    }
+    return refuse(problem, lines.size(), QStringLiteral("Importing incomplete scenario"));
+}
+
+bool readScenarioFile(Corvane& app, const QString& path, StagedScenario& staged, ReadProblem& problem) {
+    QByteArray bytes;
+    QString reason;
+    switch (readRegularFile(path, kMostFileBytes, bytes, reason)) {
+    case FileRead::Unreadable: return refuse(problem, 0, QStringLiteral("The file cannot be read (") + reason + u')');
+    case FileRead::TooLarge:
+        return refuse(problem, 0, QStringLiteral("The file is larger than 1 MiB, too large for a scenario"));
+    case FileRead::Read: break;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError()) return refuse(problem, 0, QStringLiteral("The file is not UTF-8 text"));
+    return readScenarioText(app, text, staged, problem);
+}
+
+QString shownFileName(const QString& path) {
+    QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control) c = u'?';
+    }
+    return name;
+}
+
+QString refusalNotice(Corvane& app, const QString& path, const ReadProblem& problem) {
+    return problem.reason + QStringLiteral(" - import aborted.") + app.lf + QStringLiteral("File: ") +
+           shownFileName(path) + (problem.line > 0 ? QStringLiteral(", line ") + QString::number(problem.line)
+                                                   : QString());
+}
+
+}  // namespace cvn::scenariofile
