@@ -520,6 +520,24 @@ public:
     void showBlipData();
     void resetAirspace();
     double calcPixAngle(qint64 x1, qint64 y1, qint64 x2, qint64 y2);
+    // Appends one item to the display list: one element to each of its six
+    // columns, so that they always keep the same length.
+    void appendDisplayItem(const QString& type, qint64 x, qint64 y, const QString& text, Colour colour,
+                           const VectorFigure& figure = {});
+    // Shared body of drawTOC, drawTOD and drawBOD.
+    void drawRouteMarkers(qint64 f, const QString& name, const QString& type, Colour colour);
+    // The radar canvas as the main window lays it out, in main-window pixels,
+    // and the mouse as the window last saw it (main-window pixels, -1 while
+    // unknown). The window keeps them current; the drawing reads them at every
+    // call and never touches the window itself.
+    qint64 canvasLeft = 79;
+    qint64 canvasTop = 129;
+    qint64 canvasWidth = 500;
+    qint64 canvasHeight = 500;
+    qint64 mouseWindowX = -1;
+    qint64 mouseWindowY = -1;
+    // The text of the row selected in the main window's scenario pop-up.
+    QString popupSceneText;
     // (radar display: further declarations here)
 
     // =====================================================================================
