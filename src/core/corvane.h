@@ -536,8 +536,6 @@ public:
     qint64 canvasHeight = 500;
     qint64 mouseWindowX = -1;
     qint64 mouseWindowY = -1;
-    // The text of the row selected in the main window's scenario pop-up.
-    QString popupSceneText;
     // (radar display: further declarations here)
 
     // =====================================================================================

@@ -50,6 +50,14 @@ protected:
         app.airwest = west;
     }
 
+    // The scenario pop-up with one row, selected.
+    void selectScene(const QString& text) {
+        app.forEachPopupSceneColumn([](auto& column) { column.clear(); });
+        app.popupSceneText.append(text);
+        app.popupScenePath.append(QString());
+        app.popupSceneIndex = 0;
+    }
+
     // Empties the display list, as the static layer does first.
     void clearList() {
         app.forEachDisplayColumn([](auto& column) { column.clear(); });

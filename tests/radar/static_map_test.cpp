@@ -119,7 +119,7 @@ TEST_F(StaticMap, LayerHoldsAerodromesNavaidsThenTheRandomCentre) {
     addAerodrome("GONE", 40, 8);  // south of the box: drawn off the canvas
     addNavaid("HOC", latAt(300), longAt(100));
     addNavaid("R0102", latAt(310), longAt(400), true);  // a generated turn waypoint
-    app.popupSceneText = QStringLiteral("Random");
+    selectScene(QStringLiteral("Random"));
     app.rndlat = 47;
     app.rndlong = 8;
 
@@ -160,12 +160,12 @@ TEST_F(StaticMap, RandomCentreOnlyForTheRandomScenario) {
                  {"Switzerland", false}, {"Rando", false}, {"My Random", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
-        app.popupSceneText = QString::fromUtf8(c.scene);
+        selectScene(QString::fromUtf8(c.scene));
         app.resetAirspace();
         EXPECT_EQ(app.ztxt.count(), c.drawn ? 1 : 0);
     }
     // A centre outside the airspace is not drawn.
-    app.popupSceneText = QStringLiteral("Random");
+    selectScene(QStringLiteral("Random"));
     app.rndlong = 20;
     app.resetAirspace();
     EXPECT_TRUE(items().empty());
