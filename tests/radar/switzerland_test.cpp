@@ -81,3 +81,53 @@ TEST_F(Switzerland, RenderedRadarPicture) {
     EXPECT_TRUE(magentaText);
     EXPECT_TRUE(image.save(QStringLiteral(CORVANE_ARTEFACT_DIR "/radar-switzerland.png")));
 }
+
+TEST_F(RadarTest, DateLineAirspaceFromTheScenarioModel) {
+    // Two aerodromes on the equator either side of 180 degrees: the airspace
+    // runs from 178 30 E across 180 to 178 40 W and from 1 S to 0 50 N.
+    for (auto [name, lon] : {std::pair{"ADEA", 179.0}, {"ADWE", -(178 + 54.0 / 60)}}) {
+        app.adname.append(QString::fromLatin1(name));
+        app.adlat.append(0);
+        app.adlong.append(lon);
+        app.adalt.append(0);
+    }
+    selectScene(QStringLiteral("Imported"));
+    app.App13InitAirspace();
+    ASSERT_NEAR(app.aireast, 178.5, 1e-9);
+    ASSERT_NEAR(app.airwest, -(178 + 40.0 / 60), 1e-9);
+
+    const std::vector<Item> all = items();
+    std::vector<Item> symbols(all.begin(), all.begin() + 6);
+    const std::vector<Item> expected = {
+        {"A", 88, 228, "", app.colblack},  {"A", 88, 228, "", app.colblack},  {"A", 94, 241, "ADEA", app.colmagenta},
+        {"A", 458, 228, "", app.colblack}, {"A", 458, 228, "", app.colblack}, {"A", 464, 241, "ADWE", app.colmagenta},
+    };
+    EXPECT_EQ(symbols, expected);
+
+    // Then the equator, dotted across the whole box from its west side, and
+    // the date line through it.
+    std::vector<qint64> equatorX;
+    std::vector<qint64> dateLineY;
+    std::vector<Item> labels;
+    for (std::size_t i = 6; i < all.size(); ++i) {
+        const Item& item = all[i];
+        if (item.type == QStringLiteral("D")) {
+            labels.push_back(item);
+        } else if (labels.empty()) {
+            EXPECT_EQ(item.y, 228);
+            equatorX.push_back(item.x);
+        } else {
+            EXPECT_EQ(item.x, 264);
+            dateLineY.push_back(item.y);
+        }
+    }
+    // 178 5/6 E, 179 1/6 E, ... 178 5/6 W; the dot at 178 1/2 E is on the west side.
+    EXPECT_EQ(equatorX, (std::vector<qint64>{58, 117, 176, 235, 294, 352, 411, 470}));
+    EXPECT_EQ(dateLineY, (std::vector<qint64>{500, 410, 319, 228, 137, 46}));
+    const std::vector<Item> expectedLabels = {
+        {"D", 6, 244, "Equator", app.coldarkgrey},
+        {"D", 274, 494, "Date line", app.coldarkgrey},
+    };
+    EXPECT_EQ(labels, expectedLabels);
+    EXPECT_TRUE(t.platform.boxes.empty());
+}
