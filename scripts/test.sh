@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/packages.sh
 . scripts/lib/mariadb_test_server.sh
+. scripts/lib/fuzz.sh
 
 ensure_packages
 configure_and_build
@@ -12,5 +13,6 @@ configure_and_build
 trap mariadb_test_server_stop EXIT
 mariadb_test_server_start || { echo "The MariaDB test server could not be started." >&2; exit 1; }
 
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+
+run_scenario_fuzz 60

@@ -140,6 +140,15 @@ bool holdsControlCharacter(const QString& line) {
     return false;
 }
 
+// The columns of a row are counted in characters of one text unit each; a
+// character beyond them (an emoji, say) would shift every column after it.
+bool holdsWideCharacter(const QString& line) {
+    for (const QChar c : line) {
+        if (c.isSurrogate()) return true;
+    }
+    return false;
+}
+
 // A random scenario's name carries its centre beside its first "*": the
 // latitude in the two characters before the hemisphere letter ahead of it,
 // the longitude in the three characters after it, then the hemisphere
@@ -185,6 +194,7 @@ bool readScenarioText(Corvane& app, const QString& text, StagedScenario& staged,
         const qint64 n = i + 1;
         const QString v = withoutTrailingBlanks(lines[i]);
         if (holdsControlCharacter(v)) return refuse(problem, n, QStringLiteral("Control character in the line"));
+        if (holdsWideCharacter(v)) return refuse(problem, n, QStringLiteral("Character outside the file form in the line"));
 
         if (remaining > 0) {
             if (!v.startsWith(u' ')) return refuse(problem, n, QString::fromLatin1(infoOf(section).mismatch));
@@ -242,6 +252,10 @@ bool readScenarioFile(Corvane& app, const QString& path, StagedScenario& staged,
         return refuse(problem, 0, QStringLiteral("The file is larger than 1 MiB, too large for a scenario"));
     case FileRead::Read: break;
     }
+    return readScenarioBytes(app, bytes, staged, problem);
+}
+
+bool readScenarioBytes(Corvane& app, QByteArrayView bytes, StagedScenario& staged, ReadProblem& problem) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     if (decoder.hasError()) return refuse(problem, 0, QStringLiteral("The file is not UTF-8 text"));

@@ -2,6 +2,8 @@
 
 #include "core/corvane.h"
 
+#include <QByteArrayView>
+
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,10 @@ bool readScenarioText(Corvane& app, const QString& text, StagedScenario& staged,
 // Reads a scenario file from disk (a regular file of at most kMostFileBytes
 // bytes, UTF-8 text) and checks it as readScenarioText does.
 bool readScenarioFile(Corvane& app, const QString& path, StagedScenario& staged, ReadProblem& problem);
+
+// Reads the bytes of a scenario file, which must be UTF-8 text, and checks
+// them as readScenarioText does.
+bool readScenarioBytes(Corvane& app, QByteArrayView bytes, StagedScenario& staged, ReadProblem& problem);
 
 // Checks the staged tables with the column rules, rewriting every value in
 // its normal form (the reader's last step).

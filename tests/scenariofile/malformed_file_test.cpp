@@ -134,6 +134,8 @@ TEST_F(ScenarioFileReading, EachSpoiltFileIsRefusedWithItsNoticeAndChangesNothin
         {"a negative count", replacing("Navaids (2):", "Navaids (-2):"), says("Section heading without its row count"),
          17},
         {"a control character", replacing("Version 2024", "Version\t2024"), says("Control character in the line"), 3},
+        {"a character of two text units", replacing(" ZUE  ", " Z\U0001F600  "),
+         says("Character outside the file form in the line"), 18},
     };
     for (const Spoilt& c : cases) {
         SCOPED_TRACE(c.what);
