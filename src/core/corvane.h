@@ -489,6 +489,72 @@ public:
     bool isMoving(qint64 f);
     // (flight simulation: further declarations here)
 
+    // Raised by every scenario (re)start. A cycle that finds it changed after
+    // letting events run stops at once: its flight indexes belong to tables
+    // that no longer exist.
+    qint64 epoch = 0;
+    // Cycles running right now; the timer starts one only at 0. Unlike fLoop,
+    // which a stopped cycle leaves set, this never goes stale.
+    qint64 cycleDepth = 0;
+    // A failed route insertion is ending the program: no restart, no second offer.
+    bool fCrash = false;
+    // A route changed since the routings list was last refreshed.
+    bool fRoutingsStale = false;
+
+    // What the main window shows of a run, kept here so that the window only
+    // shows it: run controls, clock, load meter and airborne count.
+    QString mwRunCaption = QStringLiteral("Run");  // PushRunBrkCont
+    bool mwRunEnabled = true;
+    QString mwStopCaption = QStringLiteral("Stop");  // PushStop
+    bool mwStopEnabled = false;
+    bool mwPrefsEnabled = true;   // PushPrefs
+    QString mwTimeText;           // FieldTime
+    Colour mwTimeColour = 0, mwTimeBack = 0;
+    Colour mwSpeedColour = 0, mwSpeedBack = 0;  // FieldSpeed
+    qint64 mwLoadValue = 0;       // ProgressLoad, milliseconds
+    qint64 mwLastLeft = 0;        // LineLast, the previous cycle's interval
+    bool mwLastShown = false;
+    qint64 mwMaxLeft = 0;         // LineMax, the longest interval
+    bool mwMaxShown = false;
+    qint64 mwAirborne = 0;        // FieldAirborne
+    QString mwTraceText;          // LabelTrace, the debug trace line
+    // Geometry of the load bar: left, width and maximum (milliseconds).
+    static constexpr qint64 kLoadLeft = 848;
+    static constexpr qint64 kLoadWidth = 140;
+    static constexpr qint64 kLoadMax = 9000;
+
+    // The flights list: one row of cells per flight, in the order shown.
+    // Column 0 is the flight number, 14 the hidden sort key.
+    static constexpr qint64 kFlightCells = 15;
+    Column<QStringList> flightrows;
+    Column<qint64> flightrowdir;  // sort direction of each cell column, +1 or -1
+    bool fFlightsUnsorted = false;
+
+    // The timer's tick: one cycle when the run allows it and none is running.
+    void TimerSim_Action();
+    void App70UpdateWindow();
+    void App71UpdateFlight(qint64 f);
+    void sortFlightColumn(qint64 c);
+    // Sorts the flights list once after a round of row updates.
+    void refreshFlightList();
+    // The run controls, clock, load meter and flights list before a first cycle.
+    void resetRunState();
+    // Timer off, fRun cleared, fStop set: what every quit does first.
+    void stopRun();
+    void endOfRun();
+    // Lets pending events run for a cycle that began in cycleEpoch; false
+    // when a restart happened meanwhile and the cycle must return at once.
+    bool cycleEventPass(qint64 cycleEpoch);
+    // Moving, off the origin and without a status: a flight that takes part in the pair search.
+    bool isPairEligible(qint64 f);
+    void refreshRoutings();
+    void markRoutingsStale();
+    // A route insertion failed its checks: the program ends.
+    [[noreturn]] void crashFlight(qint64 f);
+    void computeLeg(qint64 f, qint64 k, bool startsAtNewPoint);
+    void copyRoutePoint(qint64 f, qint64 from, qint64 to);
+    void landFlight(qint64 f);
+
     // =====================================================================================
     // Conflict detection and resolution (src/conflict)
     // =====================================================================================

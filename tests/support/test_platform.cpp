@@ -42,6 +42,7 @@ QString TestPlatform::openFileDialog(const QString&) {
 }
 
 QString TestPlatform::saveFileDialog(const QString&, const QString&, const QString&) {
+    ++saveDialogCount;
     if (saveDialogAnswers.empty()) return {};
     QString answer = saveDialogAnswers.front();
     saveDialogAnswers.pop_front();

@@ -56,6 +56,7 @@ public:
     QString clipboard;
     std::deque<QString> openDialogAnswers;  // empty: cancelled
     std::deque<QString> saveDialogAnswers;  // empty: cancelled
+    int saveDialogCount = 0;                // save dialogs offered
     std::vector<QString> openedUrls;
     std::vector<std::pair<ViewChange, qint64>> viewChanges;
 

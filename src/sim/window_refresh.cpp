@@ -1,0 +1,80 @@
+#include "core/corvane.h"
+#include "core/numbers.h"
+
+namespace cvn {
+
+void Corvane::refreshRoutings() {
+    if (!fRoutings || !fRoutingsStale) return;
+    fRoutingsStale = false;
+    platform().viewChanged(ViewChange::Routings);
+}
+
+void Corvane::resetRunState() {
+    mwTimeText = convertNumTimeDisplay(0);
+    mwTimeColour = colblack;
+    mwTimeBack = colwhite;
+    mwSpeedColour = colblack;
+    mwSpeedBack = colwhite;
+    mwRunCaption = QStringLiteral("Run");
+    mwRunEnabled = true;
+    mwStopEnabled = false;
+    mwLoadValue = 0;
+    mwLastShown = false;
+    mwMaxShown = false;
+    mwAirborne = 0;
+    qlast = 0;
+    qmax = 0;
+    ctrcycle = 0;
+    ctrdone = 0;
+    ctrconf = 0;
+    ctrsol = 0;
+    ctracas = 0;
+    flightrows.clear();
+    flightcol = -1;
+    fFlightsUnsorted = false;
+    platform().viewChanged(ViewChange::RunButtons);
+    platform().viewChanged(ViewChange::Clock);
+    platform().viewChanged(ViewChange::FlightList);
+}
+
+void Corvane::App70UpdateWindow() {
+    CVN_METHOD("Corvane.App70UpdateWindow");
+    tmr = tmr + simspeed;
+    mwTimeText = convertNumTimeDisplay(tmr);
+    platform().viewChanged(ViewChange::Radar);
+
+    const double L = static_cast<double>(kLoadLeft);
+    const double W = static_cast<double>(kLoadWidth);
+    const double M = static_cast<double>(kLoadMax);
+    qint64 q = truncToInt((platform().microseconds() - secs) / 1000);
+    if (q > kLoadMax) q = kLoadMax;
+
+    // The previous interval's marker stands where the bar stood after the last cycle.
+    if (qlast > 0) {
+        const double V = static_cast<double>(mwLoadValue);
+        mwLastLeft = truncToInt(L + W / (M / V));
+        mwLastShown = true;
+    }
+    qlast = q;
+
+    if (qmax <= 0) {
+        qmax = q;
+    } else {
+        if (q > qmax) qmax = q;
+        qint64 x = truncToInt(L + 1 + W / (M / static_cast<double>(qmax)));
+        // The two markers never cover each other.
+        if (x == mwLastLeft) x += 1;
+        mwMaxLeft = x;
+        mwMaxShown = true;
+    }
+    mwLoadValue = q;
+
+    qint64 airborne = 0;
+    for (qint64 f = 0; f <= flightname.ubound(); ++f) {
+        if (isMoving(f)) airborne += 1;
+    }
+    mwAirborne = airborne;
+    platform().viewChanged(ViewChange::Clock);
+}
+
+}  // namespace cvn
