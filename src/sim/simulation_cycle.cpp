@@ -106,6 +106,8 @@ void Corvane::App20MainLoop() {
 
     showBlipData();
     App70UpdateWindow();
+    // The list shows the flights' state as well: refreshed at every cycle's end.
+    markRoutingsStale();
     refreshRoutings();
     fLoop = false;
 

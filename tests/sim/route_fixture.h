@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 namespace cvn::testing {
@@ -37,7 +38,18 @@ public:
         app_.flightroc[f] = roc;
         app_.flightrod[f] = rod;
         app_.flightphase[f] = QStringLiteral("boarding");
-        app_.forEachRouteGrid([&](auto& grid) { grid.resize(f, app_.routemax); });
+        // Sizing a grid empties it: keep the routes of the earlier flights.
+        app_.forEachRouteGrid([&](auto& grid) {
+            std::vector<std::decay_t<decltype(grid(0, 0))>> kept;
+            for (qint64 g = 0; g < f; ++g) {
+                for (qint64 k = 0; k <= app_.routemax; ++k) kept.push_back(grid(g, k));
+            }
+            grid.resize(f, app_.routemax);
+            std::size_t next = 0;
+            for (qint64 g = 0; g < f; ++g) {
+                for (qint64 k = 0; k <= app_.routemax; ++k) grid(g, k) = kept[next++];
+            }
+        });
         app_.routectr.resize(f);
         return f;
     }

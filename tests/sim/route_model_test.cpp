@@ -83,9 +83,11 @@ TEST_F(RouteModel, RemovingALaterPointJoinsItsNeighboursByTheGreatCircle) {
     const double expected = app.calcDistDiff(4, 2, 2, 4);
     EXPECT_DOUBLE_EQ(app.routedist(f, 1), expected);
     EXPECT_NEAR(app.routedist(f, 1), 169.6, 0.1);
-    // South-east, a little east of the diagonal's 135 degrees on the sphere.
-    EXPECT_GT(app.routetrk(f, 1), 135);
-    EXPECT_LT(app.routetrk(f, 1), 136);
+    // The initial great-circle course from 4N 2E to 2N 4E.
+    const double r = 3.14159265358979323846 / 180;
+    const double course = std::atan2(std::sin(2 * r) * std::cos(2 * r),
+                                     std::cos(4 * r) * std::sin(2 * r) - std::sin(4 * r) * std::cos(2 * r) * std::cos(2 * r));
+    EXPECT_NEAR(app.routetrk(f, 1), course / r, 1e-9);
     EXPECT_EQ(app.flightdist[f], app.routedist(f, 1));
 }
 

@@ -1,0 +1,116 @@
+#include "route_fixture.h"
+
+namespace cvn::testing {
+namespace {
+
+class FlightsList : public RouteFixture {
+protected:
+    void SetUp() override {
+        app.adname.append(QStringLiteral("DEST"));
+        app.adlat.append(0.5);
+        app.adlong.append(5);
+        app.adalt.append(1400);
+        app.flightcol = -1;
+    }
+    qint64 flyingFlight(qint64 alt, const char* phase = "climb") {
+        const qint64 f = addFlight(250, 450, 280);
+        buildRoute(f, {{"PREV", 0, 5, 0}, {"PPOS", 0, 5, static_cast<double>(alt)}, {"DEST", 0.5, 5, 1400}}, phase);
+        return f;
+    }
+    QStringList column(qint64 c) const {
+        QStringList cells;
+        for (qint64 r = 0; r <= app.flightrows.ubound(); ++r) cells << app.flightrows[r][c];
+        return cells;
+    }
+};
+
+TEST_F(FlightsList, ARowShowsTheFlightByTheColumnRules) {
+    const qint64 f = flyingFlight(1235);
+    app.flightstd[f] = 3600;
+    app.flighteta[f] = 90000;
+    app.App71UpdateFlight(f);
+    ASSERT_EQ(app.flightrows.count(), 1);
+    const QStringList expected = {"1",      "FL1",      "TEST",     "ORIG",   "DEST",   "01:00:00", "25:00:00",
+                                  "climb",  "000.0°",   "250kts",   "1240ft", "30.0NM", "",         "", ""};
+    EXPECT_EQ(app.flightrows[0], expected);
+
+    app.flightphase[f] = QStringLiteral("cruise");
+    app.routealt(f, 1) = 1234;
+    app.flightconf[f] = 2;
+    app.App71UpdateFlight(f);
+    EXPECT_EQ(app.flightrows[0][9], QStringLiteral("450kts"));
+    EXPECT_EQ(app.flightrows[0][10], QStringLiteral("1230ft"));
+    EXPECT_EQ(app.flightrows[0][12], QStringLiteral("2"));
+
+    // Boarding and take-off leave the speed cell as it was.
+    app.flightphase[f] = QStringLiteral("take-off");
+    app.App71UpdateFlight(f);
+    EXPECT_EQ(app.flightrows[0][9], QStringLiteral("450kts"));
+
+    app.flightphase[f] = QStringLiteral("landed");
+    app.App71UpdateFlight(f);
+    EXPECT_EQ(app.flightrows[0][7], QStringLiteral("landed"));
+    EXPECT_EQ(app.flightrows[0][8], QString());
+    EXPECT_EQ(app.flightrows[0][9], QString());
+    EXPECT_EQ(app.flightrows[0][10], QStringLiteral("1400ft"));
+    EXPECT_EQ(app.flightrows[0][11], QString());
+    EXPECT_EQ(app.flightrows[0][5], QStringLiteral("01:00:00"));
+    EXPECT_EQ(app.flightrows[0][12], QStringLiteral("2"));
+    EXPECT_EQ(app.flightrows.count(), 1);
+}
+
+TEST_F(FlightsList, SortingByAltitudeOrdersNumbersAndFindsRowsAfterwards) {
+    for (qint64 alt : {12000, 5000, 35000, 5000}) app.App71UpdateFlight(flyingFlight(alt));
+    app.sortFlightColumn(10);
+    EXPECT_EQ(column(0), QStringList({"2", "4", "1", "3"}));
+    EXPECT_EQ(column(14), QStringList({"05000ft01", "05000ft03", "12000ft00", "35000ft02"}));
+
+    // Updates write the right row and wait for one sort.
+    app.routealt(2, 1) = 100;
+    for (qint64 f = 0; f < 4; ++f) app.App71UpdateFlight(f);
+    EXPECT_EQ(column(0), QStringList({"2", "4", "1", "3"}));
+    EXPECT_EQ(app.flightrows[3][10], QStringLiteral("100ft"));
+    t.platform.viewChanges.clear();
+    app.refreshFlightList();
+    EXPECT_EQ(column(0), QStringList({"3", "2", "4", "1"}));
+    qint64 sorts = 0;
+    for (const auto& change : t.platform.viewChanges) sorts += change.first == ViewChange::FlightList;
+    EXPECT_EQ(sorts, 1);
+    app.refreshFlightList();
+    EXPECT_EQ(column(0), QStringList({"3", "2", "4", "1"}));
+}
+
+TEST_F(FlightsList, DirectionsFollowThePressedColumns) {
+    for (const char* phase : {"cruise", "climb", "cruise", "descent"}) app.App71UpdateFlight(flyingFlight(5000, phase));
+    // "#" first: descending, but the key is the flight number alone.
+    app.sortFlightColumn(0);
+    EXPECT_EQ(app.flightrowdir[0], -1);
+    EXPECT_EQ(column(0), QStringList({"1", "2", "3", "4"}));
+    // Another column: ascending; speed texts compare as texts.
+    app.sortFlightColumn(9);
+    EXPECT_EQ(column(9), QStringList({"250kts", "280kts", "450kts", "450kts"}));
+    app.sortFlightColumn(7);
+    EXPECT_EQ(column(0), QStringList({"2", "1", "3", "4"}));
+    // The same column again keeps its direction.
+    app.flightrowdir[7] = -1;
+    app.sortFlightColumn(7);
+    EXPECT_EQ(column(0), QStringList({"4", "1", "3", "2"}));
+    EXPECT_EQ(app.flightrows[1][14], QStringLiteral("4cruise99"));
+}
+
+TEST_F(FlightsList, TheTieBreakWidensPastNinetyNineFlights) {
+    for (int k = 0; k < 120; ++k) app.App71UpdateFlight(flyingFlight(5000, "cruise"));
+    for (qint64 direction : {1, -1}) {
+        SCOPED_TRACE(direction);
+        app.flightcol = 7;
+        app.flightrowdir.resize(Corvane::kFlightCells - 1);
+        app.flightrowdir[7] = direction;
+        app.sortFlightColumn(7);
+        QStringList expected;
+        for (int k = 1; k <= 120; ++k) expected << QString::number(k);
+        EXPECT_EQ(column(0), expected);
+    }
+}
+
+}  // namespace
+}  // namespace cvn::testing
