@@ -22,15 +22,7 @@ void Corvane::resetRunState() {
     mwLastShown = false;
     mwMaxShown = false;
     mwAirborne = 0;
-    qlast = 0;
-    qmax = 0;
-    ctrcycle = 0;
-    ctrdone = 0;
-    ctrconf = 0;
-    ctrsol = 0;
-    ctracas = 0;
     flightrows.clear();
-    flightcol = -1;
     fFlightsUnsorted = false;
     platform().viewChanged(ViewChange::RunButtons);
     platform().viewChanged(ViewChange::Clock);
