@@ -539,6 +539,8 @@ public:
     void refreshFlightList();
     // The run controls, clock, load meter and flights list before a first cycle.
     void resetRunState();
+    // Text and background colours of the clock and speed fields together.
+    void colourRunFields(Colour text, Colour back);
     // Timer off, fRun cleared, fStop set: what every quit does first.
     void stopRun();
     void endOfRun();

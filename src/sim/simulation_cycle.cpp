@@ -123,10 +123,7 @@ void Corvane::endOfRun() {
     stopRun();
     resetAirspace();
     mwLoadValue = 0;
-    mwTimeColour = colwhite;
-    mwTimeBack = colblack;
-    mwSpeedColour = colwhite;
-    mwSpeedBack = colblack;
+    colourRunFields(colwhite, colblack);
     mwRunCaption = QStringLiteral("Run");
     mwRunEnabled = true;
     mwStopCaption = QStringLiteral("Stop");

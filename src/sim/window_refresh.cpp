@@ -9,12 +9,16 @@ void Corvane::refreshRoutings() {
     platform().viewChanged(ViewChange::Routings);
 }
 
+void Corvane::colourRunFields(Colour text, Colour back) {
+    mwTimeColour = text;
+    mwTimeBack = back;
+    mwSpeedColour = text;
+    mwSpeedBack = back;
+}
+
 void Corvane::resetRunState() {
     mwTimeText = convertNumTimeDisplay(0);
-    mwTimeColour = colblack;
-    mwTimeBack = colwhite;
-    mwSpeedColour = colblack;
-    mwSpeedBack = colwhite;
+    colourRunFields(colblack, colwhite);
     mwRunCaption = QStringLiteral("Run");
     mwRunEnabled = true;
     mwStopEnabled = false;

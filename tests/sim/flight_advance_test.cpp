@@ -55,29 +55,24 @@ TEST_F(FlightAdvance, AShortRouteKeepsItsThreePointsAndClimbsOverTheStep) {
     EXPECT_EQ(app.flighteta[f], 100 + static_cast<qint64>(11.0 / 250 * 3600));
 }
 
-TEST_F(FlightAdvance, AStepEndingOnTopOfClimbCruisesAtItsAltitude) {
-    // 225 kt for 120 s: 7.5 NM, exactly onto "TOC".
+TEST_F(FlightAdvance, AStepEndingOnOrJustShortOfTopOfClimbCruisesAtItsAltitude) {
+    // 225 kt for 120 s: 7.5 NM, exactly onto "TOC", or 0.05 NM short of it.
+    struct Case {
+        const char* name;
+        double tocNm;
+    } cases[] = {{"on", 7.5}, {"short of", 7.55}};
     app.simspeed = 120;
-    const qint64 f = addFlight(225, 300, 250, 1500, 2500);
-    buildRoute(f, {{"PREV", 0, 5, 0}, {"PPOS", 0, 5, 0}, {"TOC", 0.125, 5, 9000}, {"TOD", 0.5, 5, 9000},
-                   {"DEST", 0.75, 5, 0}}, "climb");
-    app.App30NextPosition(f);
-    EXPECT_EQ(app.flightphase[f], QStringLiteral("cruise"));
-    EXPECT_EQ(names(f), QStringList({"PREV", "PPOS", "TOD", "DEST"}));
-    EXPECT_EQ(app.routealt(f, 1), 9000);
-    EXPECT_EQ(app.routelat(f, 1), 0.125);
-}
-
-TEST_F(FlightAdvance, AStepEndingJustShortOfTopOfClimbTakesItsAltitudeAndDropsIt) {
-    app.simspeed = 120;
-    const qint64 f = addFlight(225, 300, 250, 1500, 2500);
-    buildRoute(f, {{"PREV", 0, 5, 0}, {"PPOS", 0, 5, 0}, {"TOC", 7.55 / 60, 5, 9000}, {"TOD", 0.5, 5, 9000},
-                   {"DEST", 0.75, 5, 0}}, "climb");
-    app.App30NextPosition(f);
-    EXPECT_EQ(app.flightphase[f], QStringLiteral("cruise"));
-    EXPECT_EQ(names(f), QStringList({"PREV", "PPOS", "TOD", "DEST"}));
-    EXPECT_EQ(app.routealt(f, 1), 9000);
-    EXPECT_EQ(app.routelat(f, 1), 0.125);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 f = addFlight(225, 300, 250, 1500, 2500);
+        buildRoute(f, {{"PREV", 0, 5, 0}, {"PPOS", 0, 5, 0}, {"TOC", c.tocNm / 60, 5, 9000}, {"TOD", 0.5, 5, 9000},
+                       {"DEST", 0.75, 5, 0}}, "climb");
+        app.App30NextPosition(f);
+        EXPECT_EQ(app.flightphase[f], QStringLiteral("cruise"));
+        EXPECT_EQ(names(f), QStringList({"PREV", "PPOS", "TOD", "DEST"}));
+        EXPECT_EQ(app.routealt(f, 1), 9000);
+        EXPECT_DOUBLE_EQ(app.routelat(f, 1), 0.125);
+    }
 }
 
 TEST_F(FlightAdvance, AStepPassingBothMarkersFliesEachPartAtItsSpeed) {
