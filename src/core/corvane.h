@@ -562,6 +562,8 @@ public:
     // =====================================================================================
     void App31CreateHotzone(qint64 f);
     void App40SearchConflict(qint64 a, qint64 b);
+    // Expects the pair saved with App60SaveRoutings(a, b): a rejected
+    // candidate is undone by restoring them.
     void App50SolveConflict(qint64 a, qint64 b);
     qint64 App51SolveWithTurn(qint64 a, qint64 b);
     qint64 App52SolveWithLvlch(qint64 a, qint64 b);
@@ -570,6 +572,74 @@ public:
     void testhotspot(qint64 f);
     void testlevel(qint64 f);
     // (conflict detection: further declarations here)
+
+    // How one pair's resolution ended, as the cycle acts on it.
+    enum class PairOutcome {
+        NoConflict,  // next second flight
+        Solved,      // next second flight; the candidate stays applied
+        Tower,       // next first flight
+        Acas,        // next first flight
+        Stop,        // the cycle returns at once (stop request or restart)
+    };
+    // Searches the pair (j below i) and, on a conflict, saves both routes,
+    // tries candidates until one passes the verification or the solver
+    // gives up, counts, draws and lists the outcome. cycleEpoch is the
+    // restart count when the cycle began.
+    PairOutcome resolvePair(qint64 j, qint64 i, qint64 cycleEpoch);
+    // Whether the candidate just applied to the pair leaves both flights
+    // clear of each other and of every other moving flight not left to ACAS.
+    // Stops at the first conflict found, whose hot spot the next candidate uses.
+    bool verifyCandidate(qint64 j, qint64 i);
+    // Hot zones of every moving flight, once per cycle.
+    void buildHotzones();
+
+    // First route point from point 2 on whose name begins with the text;
+    // 0 when there is none. The manoeuvres look their markers up with it, so
+    // a present position named "BOD" is never taken for a marker.
+    qint64 markerFind(qint64 f, const QString& name);
+    // Whether a marker insertion that a manoeuvre is about to make passes
+    // every check of the insertion and leaves a route slot free for the next
+    // advance: a trial manoeuvre refuses instead of taking the crash path.
+    bool insertionFits(qint64 f, double distance, double altitude);
+
+    // The conflicts list: one row of cell texts per conflict outcome, in the
+    // order the cycles settled them. Cell 9 is the sort key, empty here.
+    static constexpr qint64 kConflictCells = 10;
+    Column<QStringList> conflictrows;
+    // The candidate number each row was written with (33 for ACAS rows,
+    // whose cell 8 shows the limit 32).
+    Column<qint64> conflictsol;
+    void App72UpdateConflicts(qint64 j, qint64 i, qint64 n);
+    // Empties the conflicts list; every scenario start does.
+    void resetConflictsList();
+
+    // The exact formulas can run in two ways with identical results: as the
+    // prediction and the search read step by step, or with invariant
+    // trigonometry hoisted out of the per-second loops, the per-second
+    // sines of every predicted position kept for the pair searches, a
+    // search that looks at the altitudes before it works out a distance,
+    // and seconds skipped that the flights' speeds rule out. The second way
+    // is the default; the first is kept to prove that both give the same
+    // numbers.
+    bool fFastConflict = true;
+    // Facts that the prediction learns while it builds a hot zone, used by
+    // the fast search: the element that holds the end marker (hotmax + 1
+    // when the prediction runs to the end; -1 when unknown) and the farthest
+    // the flight moves between two predicted seconds (NM; infinity when
+    // unknown). Kept per flight, saved and restored with the hot zones.
+    Column<qint64> hotend;
+    Column<double> hotmove;
+    qint64 savehotend[2] = {-1, -1};
+    double savehotmove[2] = {0, 0};
+    // Sine and cosine of the colatitude of every predicted position, in
+    // radians, and the latitude they belong to: an element whose latitude
+    // differs from the one noted here is worked out again when read.
+    Grid<double> hotcachelat;
+    Grid<double> hotsincolat;
+    Grid<double> hotcoscolat;
+    // To be called after a hot zone was written other than by the
+    // prediction or the restore: forgets what the prediction had learnt.
+    void hotzoneWritten(qint64 f);
 
     // =====================================================================================
     // Radar display (src/radar)
