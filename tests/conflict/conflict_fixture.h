@@ -1,0 +1,75 @@
+#pragma once
+
+#include "test_platform.h"
+
+#include "core/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace cvn::testing {
+
+// Flights built as the scenario model builds them: aerodromes, flights of
+// the built-in aircraft types, their initial routes, then phases and
+// positions set by hand where a case needs them.
+class ConflictFixture : public ::testing::Test {
+protected:
+    TestApp t;
+    Corvane& app = t.app;
+
+    void SetUp() override {
+        app.PrefsDefaults();
+        app.resetAircraft();
+        app.fillAircraft();
+        app.resetScenario();
+    }
+
+    void addAerodrome(const char* name, double lat, double lon, qint64 alt = 0) {
+        app.adname.append(QString::fromLatin1(name));
+        app.adlat.append(lat);
+        app.adlong.append(lon);
+        app.adalt.append(alt);
+    }
+
+    qint64 addFlight(const char* name, const char* type, const char* orig, const char* dest, qint64 cruise) {
+        app.flightname.append(QString::fromLatin1(name));
+        app.flightorig.append(QString::fromLatin1(orig));
+        app.flightdest.append(QString::fromLatin1(dest));
+        app.flightstd.append(0);
+        app.flightcrzalt.append(cruise);
+        app.getACdata(QString::fromLatin1(type));
+        app.flightphase.append(QStringLiteral("boarding"));
+        app.flightstatus.append(QString());
+        app.flightdist.append(0.0);
+        app.flighteta.append(0);
+        app.flightconf.append(0);
+        return app.flightname.ubound();
+    }
+
+    // The initial routes of every flight: origin, PPOS, TOC, TOD, destination.
+    void buildRoutes() { app.App13InitRoutings(); }
+
+    // Flies flight f for the given seconds from its origin, as the cycle
+    // does: take-off, then advances.
+    void fly(qint64 f, qint64 seconds, qint64 step = 60) {
+        app.flightphase[f] = QStringLiteral("take-off");
+        app.simspeed = step;
+        for (qint64 s = 0; s < seconds; s += step) {
+            app.App30NextPosition(f);
+            if (textEq(app.flightphase[f], QStringLiteral("take-off"))) app.flightphase[f] = QStringLiteral("climb");
+        }
+    }
+
+    QStringList names(qint64 f) const {
+        QStringList list;
+        for (qint64 k = 0; k < app.routectr[f]; ++k) list << app.routename(f, k);
+        return list;
+    }
+
+    double distance(double lat1, double lon1, double lat2, double lon2) {
+        return app.calcDistDiff(lat1, lon1, lat2, lon2);
+    }
+};
+
+}  // namespace cvn::testing
