@@ -3,6 +3,7 @@
 #include "geo/unit_folding.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace cvn {
@@ -402,9 +403,15 @@ void Corvane::hotzoneWritten(qint64 f) {
 
 void Corvane::buildHotzones() {
     CVN_METHOD("Corvane.buildHotzones");
+    const double start = cycleProfile ? profileClock() : 0;
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
         if (isMoving(f)) App31CreateHotzone(f);
     }
+    if (cycleProfile) cycleProfile->hotzones += profileClock() - start;
+}
+
+double Corvane::profileClock() {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace cvn

@@ -641,6 +641,19 @@ public:
     // prediction or the restore: forgets what the prediction had learnt.
     void hotzoneWritten(qint64 f);
 
+    // Where a cycle's time goes, summed over the cycles while a profile is
+    // attached (the cycle benchmark attaches one): microseconds of a steady
+    // clock spent advancing the flights, building hot zones, searching the
+    // pairs for a conflict and resolving the conflicts found.
+    struct CycleProfile {
+        double advance = 0;
+        double hotzones = 0;
+        double search = 0;
+        double resolution = 0;
+    };
+    CycleProfile* cycleProfile = nullptr;
+    static double profileClock();
+
     // =====================================================================================
     // Radar display (src/radar)
     // =====================================================================================

@@ -2,7 +2,9 @@
 // flight landed, the counters, the flights' conflict counts and the
 // conflicts list agree, and no two flights are left in conflict at the end
 // of a cycle unless the tower or ACAS has them.
-#include "run_support.h"
+#include "scenario_run.h"
+
+#include <gtest/gtest.h>
 
 #include "core/texts.h"
 

@@ -2,9 +2,8 @@
 
 #include "test_platform.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace cvn::testing {
