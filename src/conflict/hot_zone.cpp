@@ -117,6 +117,29 @@ struct Walk {
         return Pass::Passed;
     }
 
+    // Flies the step along the track through the triangle solver.
+    void moveBySolver() {
+        app.sideb = 90 - latitude;
+        app.sidec = step / 60;
+        app.alpha = track;
+        app.calcSphericTriangle(Corvane::TrianglePattern::bcA_aBG);
+        latitude = 90 - app.sidea;
+        longitude = app.trunc180(longitude + app.gamma);
+    }
+
+    // Aims at the next point again through the triangle solver and the track
+    // conversion; returns the distance to that point, NM.
+    double reaimBySolver() {
+        const qint64 next = i + 1;
+        app.sideb = 90 - latitude;
+        app.sidea = 90 - app.routelat(f, next);
+        app.gamma = app.trunc180(app.routelong(f, next) - longitude);
+        app.calcSphericTriangle(Corvane::TrianglePattern::abG_cAB);
+        const double toNext = std::fabs(60 * app.sidec);
+        track = app.convertAngleTrack(longitude, latitude, app.routelong(f, next), app.routelat(f, next), app.alpha);
+        return toNext;
+    }
+
     void write(qint64 t) {
         app.hotlat(f, t) = latitude;
         app.hotlong(f, t) = longitude;
@@ -149,21 +172,8 @@ void predictStepByStep(Corvane& app, qint64 f) {
             app.hotend[f] = t + 1;
             return;
         }
-        // Fly the step along the track.
-        app.sideb = 90 - walk.latitude;
-        app.sidec = walk.step / 60;
-        app.alpha = walk.track;
-        app.calcSphericTriangle(Corvane::TrianglePattern::bcA_aBG);
-        walk.latitude = 90 - app.sidea;
-        walk.longitude = app.trunc180(walk.longitude + app.gamma);
-        // Aim at the next point again.
-        const qint64 next = walk.i + 1;
-        app.sideb = 90 - walk.latitude;
-        app.sidea = 90 - app.routelat(f, next);
-        app.gamma = app.trunc180(app.routelong(f, next) - walk.longitude);
-        app.calcSphericTriangle(Corvane::TrianglePattern::abG_cAB);
-        walk.track = app.convertAngleTrack(walk.longitude, walk.latitude, app.routelong(f, next),
-                                           app.routelat(f, next), app.alpha);
+        walk.moveBySolver();
+        walk.reaimBySolver();
         t = t + 1;
         walk.write(t);
     }
@@ -237,14 +247,7 @@ private:
         walk_.longitude = app_.trunc180(walk_.longitude + gamma * rad_);
     }
 
-    void moveBySolver() {
-        app_.sideb = 90 - walk_.latitude;
-        app_.sidec = walk_.step / 60;
-        app_.alpha = walk_.track;
-        app_.calcSphericTriangle(Corvane::TrianglePattern::bcA_aBG);
-        walk_.latitude = 90 - app_.sidea;
-        walk_.longitude = app_.trunc180(walk_.longitude + app_.gamma);
-    }
+    void moveBySolver() { walk_.moveBySolver(); }
 
     // "abG>cAB" from the position to the next point, then the track
     // conversion of that course angle.
@@ -309,16 +312,7 @@ private:
         walk_.track = track;
     }
 
-    void reaimBySolver() {
-        const qint64 next = walk_.i + 1;
-        app_.sideb = 90 - walk_.latitude;
-        app_.sidea = 90 - app_.routelat(f_, next);
-        app_.gamma = app_.trunc180(app_.routelong(f_, next) - walk_.longitude);
-        app_.calcSphericTriangle(Corvane::TrianglePattern::abG_cAB);
-        toNext_ = std::fabs(60 * app_.sidec);
-        walk_.track = app_.convertAngleTrack(walk_.longitude, walk_.latitude, app_.routelong(f_, next),
-                                             app_.routelat(f_, next), app_.alpha);
-    }
+    void reaimBySolver() { toNext_ = walk_.reaimBySolver(); }
 
     void setColatitude(double b) {
         colatB_ = b;

@@ -6,49 +6,52 @@ using namespace conflict;
 
 namespace {
 
-void saveFlight(Corvane& app, qint64 row, qint64 f) {
-    for (qint64 k = 0; k <= app.routectr[f] - 1; ++k) {
-        app.savename(row, k) = app.routename(f, k);
-        app.savelat(row, k) = app.routelat(f, k);
-        app.savelong(row, k) = app.routelong(f, k);
-        app.savetrk(row, k) = app.routetrk(f, k);
-        app.savedist(row, k) = app.routedist(f, k);
-        app.savealt(row, k) = app.routealt(f, k);
-    }
-    app.savectr[row] = app.routectr[f];
-    app.savephase[row] = app.flightphase[f];
+// The route columns and their saved copies, pair by pair.
+template <typename F>
+void forEachRouteColumnAndCopy(Corvane& app, F&& f) {
+    f(app.routename, app.savename);
+    f(app.routelat, app.savelat);
+    f(app.routelong, app.savelong);
+    f(app.routetrk, app.savetrk);
+    f(app.routedist, app.savedist);
+    f(app.routealt, app.savealt);
 }
 
-void saveHotzone(Corvane& app, qint64 row, qint64 f) {
-    for (qint64 t = 1; t <= app.hotmax; ++t) {
-        app.savehotlat(row, t) = app.hotlat(f, t);
-        app.savehotlong(row, t) = app.hotlong(f, t);
-        app.savehotalt(row, t) = app.hotalt(f, t);
-    }
+template <typename F>
+void forEachHotColumnAndCopy(Corvane& app, F&& f) {
+    f(app.hotlat, app.savehotlat);
+    f(app.hotlong, app.savehotlong);
+    f(app.hotalt, app.savehotalt);
+}
+
+void saveFlight(Corvane& app, qint64 row, qint64 f) {
+    const qint64 points = app.routectr[f];
+    forEachRouteColumnAndCopy(app, [&](auto& route, auto& saved) {
+        for (qint64 k = 0; k <= points - 1; ++k) saved(row, k) = route(f, k);
+    });
+    app.savectr[row] = app.routectr[f];
+    app.savephase[row] = app.flightphase[f];
+    forEachHotColumnAndCopy(app, [&](auto& hot, auto& saved) {
+        for (qint64 t = 1; t <= app.hotmax; ++t) saved(row, t) = hot(f, t);
+    });
     app.savehotend[row] = app.hotend[f];
     app.savehotmove[row] = app.hotmove[f];
 }
 
 void restoreFlight(Corvane& app, qint64 row, qint64 f) {
-    for (qint64 k = 0; k <= app.savectr[row] - 1; ++k) {
-        app.routename(f, k) = app.savename(row, k);
-        app.routelat(f, k) = app.savelat(row, k);
-        app.routelong(f, k) = app.savelong(row, k);
-        app.routetrk(f, k) = app.savetrk(row, k);
-        app.routedist(f, k) = app.savedist(row, k);
-        app.routealt(f, k) = app.savealt(row, k);
-    }
+    const qint64 points = app.savectr[row];
+    forEachRouteColumnAndCopy(app, [&](auto& route, auto& saved) {
+        for (qint64 k = 0; k <= points - 1; ++k) route(f, k) = saved(row, k);
+    });
     app.routectr[f] = app.savectr[row];
     app.flightphase[f] = app.savephase[row];
     app.flightdist[f] = app.calcRemDist(f);
 }
 
 void restoreHotzone(Corvane& app, qint64 row, qint64 f) {
-    for (qint64 t = 1; t <= app.hotmax; ++t) {
-        app.hotlat(f, t) = app.savehotlat(row, t);
-        app.hotlong(f, t) = app.savehotlong(row, t);
-        app.hotalt(f, t) = app.savehotalt(row, t);
-    }
+    forEachHotColumnAndCopy(app, [&](auto& hot, auto& saved) {
+        for (qint64 t = 1; t <= app.hotmax; ++t) hot(f, t) = saved(row, t);
+    });
     app.hotend[f] = app.savehotend[row];
     app.hotmove[f] = app.savehotmove[row];
 }
@@ -79,8 +82,6 @@ void Corvane::App60SaveRoutings(qint64 a, qint64 b) {
     fitPredictionFacts(*this);
     saveFlight(*this, 0, a);
     saveFlight(*this, 1, b);
-    saveHotzone(*this, 0, a);
-    saveHotzone(*this, 1, b);
     markRoutingsStale();
 }
 

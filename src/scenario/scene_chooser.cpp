@@ -59,6 +59,7 @@ void Corvane::App12Window() {
     if (simspeed == 0) simspeed = 60;
     flightcol = -1;
     conflictcol = -1;
+    resetConflictsList();
     ctrcycle = 0;
     qlast = 0;
     qmax = 0;

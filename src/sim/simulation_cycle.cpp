@@ -49,14 +49,15 @@ void Corvane::App20MainLoop() {
 
     // Advance every moving flight. Any status but "TMA" lasts one cycle; the
     // test is made before the advance, so a flight that lands now is cleared too.
+    const double advanceStart = cycleProfile ? profileClock() : 0;
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
         if (!isMoving(f)) continue;
         App30NextPosition(f);
         if (!textEq(flightstatus[f], QStringLiteral("TMA"))) flightstatus[f].clear();
     }
+    if (cycleProfile) cycleProfile->advance += profileClock() - advanceStart;
 
-    // ---- Conflict detection plugs in here: the hot zone of every moving
-    // flight (App31CreateHotzone), built before the pairs are examined.
+    buildHotzones();
 
     // Every pair of eligible flights, lower flight number first. Pending
     // events run before each pair; Stop and a restart take effect there.
@@ -70,10 +71,9 @@ void Corvane::App20MainLoop() {
             }
             if (!cycleEventPass(cycleEpoch)) return;
             if (fStop) return;
-            // ---- Conflict detection plugs in here: the pair resolution pass
-            // for (j, i). It lets events run before each solver call through
-            // cycleEventPass and returns when that fails or fStop is set; a
-            // tower or ACAS outcome goes on with the next j.
+            const PairOutcome outcome = resolvePair(j, i, cycleEpoch);
+            if (outcome == PairOutcome::Stop) return;
+            if (outcome == PairOutcome::Tower || outcome == PairOutcome::Acas) break;
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "test_platform.h"
 
+#include "core/numbers.h"
 #include "core/texts.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,19 @@ protected:
             app.App30NextPosition(f);
             if (textEq(app.flightphase[f], QStringLiteral("take-off"))) app.flightphase[f] = QStringLiteral("climb");
         }
+    }
+
+    // A flight from 0°N 0°E northwards, 300 NM at 30000 ft, flown for the
+    // given time. The other flights' routes are built again as well.
+    qint64 northbound(const char* name, const char* type, qint64 seconds) {
+        if (app.adname.ubound() < 0) {
+            addAerodrome("SOUT", 0.0, 0.0);
+            addAerodrome("NORT", 5.0, 0.0);
+        }
+        const qint64 f = addFlight(name, type, "SOUT", "NORT", 30000);
+        buildRoutes();
+        if (seconds > 0) fly(f, seconds);
+        return f;
     }
 
     QStringList names(qint64 f) const {

@@ -134,7 +134,10 @@ void checkRun(const RunCase& c, qint64 rule, qint64 order) {
     const Separation separation = runChecked(app, QString::fromLatin1(c.scenario));
     checkIdentities(app);
     EXPECT_EQ(separation.remaining, 0);
-    EXPECT_TRUE(t.platform.boxes.empty()) << "a message was shown";
+    // Only the notice of a generated scenario is shown.
+    for (const QString& text : t.platform.boxTexts()) {
+        EXPECT_TRUE(text.startsWith(QStringLiteral("A 'Random' scenario"))) << text.toStdString();
+    }
 }
 
 TEST(WholeRun, BuiltInScenariosWithEveryRuleAndOrder) {

@@ -23,8 +23,9 @@ void expectCompleteRun(ScenarioRun& run) {
     }
     EXPECT_EQ(app.tmr, app.ctrcycle * app.simspeed);
     EXPECT_LE(run.longestSeen, app.routemax + 1);
-    // The end of the run: one beep, the timer off, the buttons ready again.
-    EXPECT_EQ(run.t.platform.beeps, 1);
+    // The end of the run: one beep (besides one for every conflict left to
+    // ACAS), the timer off, the buttons ready again.
+    EXPECT_EQ(run.t.platform.beeps, 1 + app.ctracas);
     EXPECT_FALSE(run.t.platform.timers[TimerId::Sim].running);
     EXPECT_EQ(app.mwRunCaption, QStringLiteral("Run"));
     EXPECT_TRUE(app.mwRunEnabled);

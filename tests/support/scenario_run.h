@@ -29,19 +29,11 @@ inline RunCounters countersOf(const Corvane& app) {
     return {app.ctrcycle, app.ctrconf, app.ctrsol, app.ctracas, app.ctrdone, app.ctrwpt, app.conflictrows.count()};
 }
 
-// Loads the named scenario with the current settings and readies a run, as
-// the program does when a scenario starts and the run button is pressed.
+// Starts the named scenario with the current settings as the program does
+// and presses the run button.
 inline void startScenario(Corvane& app, const QString& name) {
     app.pScenario = name;
-    app.App12Window();
-    app.App13InitScenario();
-    app.App13InitAirspace();
-    app.App13InitRoutings();
-    app.ctrwpt = 0;
-    app.tmr = 0;
-    app.simspeed = app.pSpeed;
-    app.resetRunState();
-    app.resetConflictsList();
+    app.App10Start();
     app.fRun = true;
     app.fBreak = false;
     app.fStop = false;

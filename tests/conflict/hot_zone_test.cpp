@@ -1,0 +1,210 @@
+// The hot zone: one predicted position and altitude per second along the
+// route, built the same to the last bit with and without the hoisted
+// trigonometry.
+#include "conflict_fixture.h"
+#include "scenario_run.h"
+
+#include <cstring>
+
+namespace cvn::testing {
+namespace {
+
+class HotZone : public ConflictFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ConflictFixture::SetUp();
+        app.fFastConflict = GetParam();
+    }
+
+    // A cruising flight on its last leg: the route is PREV/origin, PPOS,
+    // destination.
+    qint64 cruisingOnLastLeg(double destLat, double destLong, qint64 altitude) {
+        addAerodrome("AAAA", 46.0, 7.0);
+        addAerodrome("BBBB", destLat, destLong);
+        const qint64 f = addFlight("CRZ1", "A320", "AAAA", "BBBB", 10000);
+        buildRoutes();
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOD")));
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOC")));
+        app.routealt(f, 1) = altitude;
+        app.flightphase[f] = QStringLiteral("cruise");
+        return f;
+    }
+};
+
+TEST_P(HotZone, CruiseOnLastLegEndsWithTheMarker) {
+    const qint64 f = cruisingOnLastLeg(46.5, 7.3, 9000);
+    ASSERT_EQ(names(f), (QStringList{"AAAA", "PPOS", "BBBB"}));
+    app.App31CreateHotzone(f);
+
+    // n: the first second in which the distance flown exceeds the leg.
+    const double step = 450.0 / 3600;
+    const double leg = app.routedist(f, 1);
+    double s = 0;
+    qint64 n = 0;
+    do {
+        s += step;
+        ++n;
+    } while (!(s > leg));
+    ASSERT_LT(n, app.hotmax);
+
+    EXPECT_EQ(app.hotlat(f, 1), app.routelat(f, 1));
+    EXPECT_EQ(app.hotlong(f, 1), app.routelong(f, 1));
+    for (qint64 t = 1; t <= n; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_NE(app.hotlat(f, t), 99.0);
+        EXPECT_EQ(app.hotalt(f, t), 9000);
+        EXPECT_NEAR(distance(app.routelat(f, 1), app.routelong(f, 1), app.hotlat(f, t), app.hotlong(f, t)),
+                    static_cast<double>(t - 1) * step, 1e-6);
+    }
+    EXPECT_EQ(app.hotlat(f, n + 1), 99.0);
+    EXPECT_EQ(app.flightphase[f], QStringLiteral("cruise"));
+}
+
+TEST_P(HotZone, LongRouteFillsEverySecondWithoutMarker) {
+    const qint64 f = cruisingOnLastLeg(49.0, 12.0, 30000);
+    app.App31CreateHotzone(f);
+    const double step = 450.0 / 3600;
+    for (qint64 t = 2; t <= app.hotmax; ++t) {
+        ASSERT_NE(app.hotlat(f, t), 99.0) << t;
+        EXPECT_NEAR(distance(app.hotlat(f, t - 1), app.hotlong(f, t - 1), app.hotlat(f, t), app.hotlong(f, t)), step,
+                    1e-6);
+    }
+}
+
+TEST_P(HotZone, FlightNotMovingRepeatsItsPresentPosition) {
+    for (const char* phase : {"boarding", "landed"}) {
+        SCOPED_TRACE(phase);
+        const qint64 f = cruisingOnLastLeg(47.0, 8.0, 4321);
+        app.flightphase[f] = QString::fromLatin1(phase);
+        app.App31CreateHotzone(f);
+        for (qint64 t = 1; t <= app.hotmax; ++t) {
+            ASSERT_EQ(app.hotlat(f, t), app.routelat(f, 1));
+            ASSERT_EQ(app.hotlong(f, t), app.routelong(f, 1));
+            ASSERT_EQ(app.hotalt(f, t), 4321);
+        }
+        EXPECT_EQ(app.flightphase[f], QString::fromLatin1(phase));
+        SetUp();
+    }
+}
+
+TEST_P(HotZone, ClimbLevelsOffAtTopOfClimbAndTakesTheBaseAltitudeUntilPassingIt) {
+    addAerodrome("AAAA", 46.0, 7.0);
+    addAerodrome("BBBB", 47.5, 7.0);
+    const qint64 f = addFlight("CLB1", "A320", "AAAA", "BBBB", 10000);
+    buildRoutes();
+    const qint64 toc = app.waypointFind(f, QStringLiteral("TOC"));
+    ASSERT_EQ(toc, 2);
+    // The level is reached after 150 s, the point passed after about 300 s.
+    app.routealt(f, toc) = 5000;
+    app.flightphase[f] = QStringLiteral("climb");
+    app.App31CreateHotzone(f);
+
+    // The same walk by hand: climbing until the level is passed, then at
+    // cruise speed until the point is passed.
+    const double leg = app.routedist(f, 1);
+    double altitude = 0, s = 0;
+    qint64 t = 1;
+    while (true) {
+        s += 250.0 / 3600;
+        altitude += 2000.0 / 60;
+        ++t;
+        if (altitude > 5000) break;
+        ASSERT_EQ(app.hotalt(f, t), truncToInt(altitude)) << t;
+    }
+    EXPECT_EQ(app.hotalt(f, t), 5000) << "capped at the TOC level";
+    // Until the point is passed the cruise rule takes the base point's
+    // altitude, the present one.
+    qint64 zeros = 0;
+    while (true) {
+        s += 450.0 / 3600;
+        ++t;
+        if (s > leg) break;
+        ASSERT_EQ(app.hotalt(f, t), 0) << t;
+        ++zeros;
+    }
+    EXPECT_GT(zeros, 10);
+    for (qint64 k = t; k <= t + 20; ++k) ASSERT_EQ(app.hotalt(f, k), 5000) << k;
+}
+
+TEST_P(HotZone, CrossesTheDateLineWithinRange) {
+    addAerodrome("AAAA", 10.0, 179.6);
+    addAerodrome("BBBB", 10.5, -179.0);
+    const qint64 f = addFlight("DL1", "B777", "AAAA", "BBBB", 8000);
+    buildRoutes();
+    app.routealt(f, 1) = 8000;
+    app.flightphase[f] = QStringLiteral("climb");
+    app.App31CreateHotzone(f);
+    bool east = false, west = false;
+    for (qint64 t = 1; t <= app.hotmax && app.hotlat(f, t) != 99.0; ++t) {
+        ASSERT_GE(app.hotlong(f, t), -180.0);
+        ASSERT_LE(app.hotlong(f, t), 180.0);
+        east = east || app.hotlong(f, t) > 179;
+        west = west || app.hotlong(f, t) < -179;
+        if (t > 1) {
+            EXPECT_LT(distance(app.hotlat(f, t - 1), app.hotlong(f, t - 1), app.hotlat(f, t), app.hotlong(f, t)), 0.2);
+        }
+    }
+    EXPECT_TRUE(east && west);
+}
+
+TEST_P(HotZone, OneMinuteLookAheadPredictsSixtySeconds) {
+    app.pAhead = 1;
+    const qint64 f = cruisingOnLastLeg(49.0, 12.0, 30000);
+    EXPECT_EQ(app.hotmax, 60);
+    app.hotlat(f, 60) = 0;
+    app.App31CreateHotzone(f);
+    EXPECT_NE(app.hotlat(f, 60), 0.0);
+    EXPECT_NE(app.hotlat(f, 60), 99.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, HotZone, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Hoisted" : "StepByStep"; });
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Every moving flight of busy scenarios at several moments: both ways give
+// the same hot zone to the last bit, marker included.
+TEST(HotZoneBothWays, SameToTheLastBit) {
+    const struct {
+        const char* scenario;
+        std::uint64_t seed;
+    } cases[] = {{"Formation", 1}, {"Box", 1}, {"Random", 6}, {"Random", 741}};
+    for (const auto& c : cases) {
+        TestApp t(c.seed);
+        Corvane& app = t.app;
+        app.PrefsDefaults();
+        startScenario(app, QString::fromLatin1(c.scenario));
+        qint64 compared = 0;
+        for (qint64 cycle = 1; app.fRun && cycle <= 200; ++cycle) {
+            app.App20MainLoop();
+            if (cycle % 7 != 0) continue;
+            for (qint64 f = 0; f <= app.flightname.ubound(); ++f) {
+                if (!app.isMoving(f)) continue;
+                app.fFastConflict = false;
+                app.App31CreateHotzone(f);
+                std::vector<double> lat, lon;
+                std::vector<qint64> alt;
+                for (qint64 s = 1; s <= app.hotmax; ++s) {
+                    lat.push_back(app.hotlat(f, s));
+                    lon.push_back(app.hotlong(f, s));
+                    alt.push_back(app.hotalt(f, s));
+                    if (app.hotlat(f, s) == 99.0) break;
+                }
+                app.fFastConflict = true;
+                app.App31CreateHotzone(f);
+                for (std::size_t k = 0; k < lat.size(); ++k) {
+                    const qint64 s = static_cast<qint64>(k) + 1;
+                    ASSERT_TRUE(sameBits(lat[k], app.hotlat(f, s))) << c.scenario << " flight " << f + 1 << " s " << s;
+                    if (lat[k] == 99.0) break;
+                    ASSERT_TRUE(sameBits(lon[k], app.hotlong(f, s))) << c.scenario << " flight " << f + 1 << " s " << s;
+                    ASSERT_EQ(alt[k], app.hotalt(f, s)) << c.scenario << " flight " << f + 1 << " s " << s;
+                }
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 20) << c.scenario;
+    }
+}
+
+}  // namespace
+}  // namespace cvn::testing
