@@ -49,7 +49,10 @@ protected:
     }
 
     // The initial routes of every flight: origin, PPOS, TOC, TOD, destination.
-    void buildRoutes() { app.App13InitRoutings(); }
+    void buildRoutes() {
+        app.App13InitAirspace();
+        app.App13InitRoutings();
+    }
 
     // Flies flight f for the given seconds from its origin, as the cycle
     // does: take-off, then advances.
@@ -73,6 +76,21 @@ protected:
         buildRoutes();
         if (seconds > 0) fly(f, seconds);
         return f;
+    }
+
+    // Two A320s flown to cruise at 30000 ft: ONE from SOUT (0°N 0°E) to
+    // NORT (5°N 0°E), TWO between the given aerodromes, among them SOU2 and
+    // NOR2, 1° east of the first two.
+    void twoCruising(qint64& a, qint64& b, const char* originB, const char* destinationB) {
+        addAerodrome("SOUT", 0.0, 0.0);
+        addAerodrome("NORT", 5.0, 0.0);
+        addAerodrome("SOU2", 0.0, 1.0);
+        addAerodrome("NOR2", 5.0, 1.0);
+        a = addFlight("ONE", "A320", "SOUT", "NORT", 30000);
+        b = addFlight("TWO", "A320", originB, destinationB, 30000);
+        buildRoutes();
+        fly(a, 1200);
+        fly(b, 1200);
     }
 
     QStringList names(qint64 f) const {
