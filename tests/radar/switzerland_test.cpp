@@ -79,7 +79,6 @@ TEST_F(Switzerland, RenderedRadarPicture) {
         }
     }
     EXPECT_TRUE(magentaText);
-    EXPECT_TRUE(image.save(QStringLiteral(CORVANE_ARTEFACT_DIR "/radar-switzerland.png")));
 }
 
 TEST_F(RadarTest, DateLineAirspaceFromTheScenarioModel) {
