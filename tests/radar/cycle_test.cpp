@@ -149,3 +149,37 @@ TEST_F(RadarCycle, EndOfRunLeavesTheMapWithoutTraffic) {
     EXPECT_EQ(items(), staticLayer);
     EXPECT_TRUE(t.platform.boxes.empty());
 }
+
+TEST_F(RadarTest, TurnWaypointsJoinTheMapFromTheNextCycle) {
+    // In Crossing the solver turns two flights off; their turn waypoints
+    // become navaid rows, marked as generated, and the next cycle's static
+    // layer draws them like navaids, in blue with their names.
+    app.PrefsDefaults();
+    app.pScenario = QStringLiteral("Crossing");
+    app.App10Start();
+    ASSERT_EQ(app.navid.count(), 0);
+    app.fRun = true;
+    for (int c = 0; c < 100 && app.fRun && app.navid.count() == 0; ++c) app.TimerSim_Action();
+    ASSERT_GT(app.navid.count(), 0);
+
+    // The cycle that solved the conflict drew the pair's blocks in white.
+    bool whiteBlock = false;
+    for (qint64 i = 0; i <= app.ztxt.ubound(); ++i) {
+        whiteBlock = whiteBlock || (app.ztype[i] == QStringLiteral("D") && app.zcol[i] == app.colwhite);
+    }
+    EXPECT_TRUE(whiteBlock);
+
+    app.TimerSim_Action();
+    ASSERT_GT(app.navid.count(), 0);
+    for (qint64 n = 0; n <= app.navid.ubound(); ++n) {
+        SCOPED_TRACE(app.navid[n].toStdString());
+        EXPECT_TRUE(app.navgenerated[n]);
+        app.convertCoordPix(app.navlat[n], app.navlong[n]);
+        ASSERT_NE(app.px, 0);
+        // Aerodromes come first (three items each), then the navaids (two each).
+        const qint64 symbol = 3 * app.adname.count() + 2 * n;
+        EXPECT_EQ(items()[static_cast<std::size_t>(symbol)], (Item{"N", app.px, app.py - 2, "", app.colblack}));
+        EXPECT_EQ(items()[static_cast<std::size_t>(symbol + 1)].text, app.navid[n]);
+        EXPECT_EQ(items()[static_cast<std::size_t>(symbol + 1)].colour, app.colblue);
+    }
+}
