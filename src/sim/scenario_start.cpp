@@ -18,6 +18,8 @@ void Corvane::App10Start() {
         flightwpt = 0;
     }
 
+    // The main window's set-up lists the scenario files afresh.
+    listScenarioFiles();
     App12Window();
     resetRunState();
     App13InitScenario();

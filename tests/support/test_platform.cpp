@@ -34,15 +34,17 @@ void TestPlatform::startTimer(TimerId id, int periodMs, bool repeating) {
 
 void TestPlatform::stopTimer(TimerId id) { timers[id].running = false; }
 
-QString TestPlatform::openFileDialog(const QString&) {
+QString TestPlatform::openFileDialog(const QString& filter) {
+    openDialogFilters.push_back(filter);
     if (openDialogAnswers.empty()) return {};
     QString answer = openDialogAnswers.front();
     openDialogAnswers.pop_front();
     return answer;
 }
 
-QString TestPlatform::saveFileDialog(const QString&, const QString&, const QString&) {
+QString TestPlatform::saveFileDialog(const QString& folder, const QString& suggestedName, const QString& filter) {
     ++saveDialogCount;
+    saveDialogs.push_back({folder, suggestedName, filter});
     if (saveDialogAnswers.empty()) return {};
     QString answer = saveDialogAnswers.front();
     saveDialogAnswers.pop_front();

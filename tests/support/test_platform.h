@@ -59,6 +59,14 @@ public:
     int saveDialogCount = 0;                // save dialogs offered
     std::vector<QString> openedUrls;
     std::vector<std::pair<ViewChange, qint64>> viewChanges;
+    // What each file dialog was offered, in order.
+    struct SaveDialog {
+        QString folder;
+        QString suggestedName;
+        QString filter;
+    };
+    std::vector<SaveDialog> saveDialogs;
+    std::vector<QString> openDialogFilters;
 
     QSize screen = QSize(1920, 1080);  // the primary screen
 
