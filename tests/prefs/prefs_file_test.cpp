@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 using namespace cvn;
 using cvn::testing::exitCodeOf;
@@ -435,15 +433,9 @@ TEST(PrefsFile, AFailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(old.contains("Speed: 150"));
 
     app.pSpeed = 90;
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const auto code = exitCodeOf([&] { app.PrefsWrite(); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool limited = false;
+    const auto code = cvn::testing::exitCodeUnderFileSizeLimit(64, [&] { app.PrefsWrite(); }, limited);
+    ASSERT_TRUE(limited);
 
     EXPECT_EQ(code, std::nullopt);
     ASSERT_EQ(t.platform.boxes.size(), 1u);

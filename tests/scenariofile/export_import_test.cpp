@@ -1,7 +1,5 @@
 #include "scenario_file_support.h"
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace cvn;
@@ -142,16 +140,10 @@ TEST_F(ScenarioCommands, AFailedWriteIsANoticeAndKeepsTheOldFile) {
     writeBytes(path, "old contents");
     const Tables before = tablesOf(app);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     t.platform.saveDialogAnswers.push_back(path);
-    const auto code = exitCodeOf([&] { app.App80Export(); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool limited = false;
+    const auto code = exitCodeUnderFileSizeLimit(64, [&] { app.App80Export(); }, limited);
+    ASSERT_TRUE(limited);
 
     EXPECT_EQ(code, std::nullopt);
     ASSERT_EQ(t.platform.boxes.size(), 1u);

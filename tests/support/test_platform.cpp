@@ -1,5 +1,8 @@
 #include "test_platform.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace cvn::testing {
 
 TestPlatform::TestPlatform(std::uint64_t seed) : random(seed) {}
@@ -64,6 +67,22 @@ std::optional<int> exitCodeOf(const std::function<void()>& action) {
         return exit.code;
     }
     return std::nullopt;
+}
+
+std::optional<int> exitCodeUnderFileSizeLimit(qint64 bytes, const std::function<void()>& action, bool& ok) {
+    rlimit saved{};
+    ok = getrlimit(RLIMIT_FSIZE, &saved) == 0;
+    if (!ok) return std::nullopt;
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(bytes);
+    // Past the limit a write fails instead of ending the process.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ok = setrlimit(RLIMIT_FSIZE, &tight) == 0;
+    std::optional<int> code;
+    if (ok) code = exitCodeOf(action);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    return code;
 }
 
 TestApp::TestApp(std::uint64_t seed) : platform(seed), app(platform) { app.App02Definitions(); }

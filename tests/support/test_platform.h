@@ -104,6 +104,12 @@ public:
 // or nothing when the action returned normally.
 std::optional<int> exitCodeOf(const std::function<void()>& action);
 
+// Runs an action while no file may grow beyond the given size, so that a
+// write fails half-way, as on a full disk; the limit binds the superuser
+// too. Returns the exit code as exitCodeOf does. False in ok when the limit
+// could not be set (the action is then not run).
+std::optional<int> exitCodeUnderFileSizeLimit(qint64 bytes, const std::function<void()>& action, bool& ok);
+
 // An application object on a test platform, with the start-up definitions run.
 struct TestApp {
     explicit TestApp(std::uint64_t seed = 12345);
