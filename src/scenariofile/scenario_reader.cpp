@@ -229,7 +229,7 @@ bool readScenarioText(Corvane& app, const QString& text, StagedScenario& staged,
             if (candidate == Section::Flights && staged.lists.ListboxAircraft.rowCount() == 0) {
                 stageBuiltInTypes(app, staged, n);
             }
-            if (listOf(staged, candidate).rowCount() + count > kMostRows) {
+            if (count > kMostRows - listOf(staged, candidate).rowCount()) {
                 return refuse(problem, n,
                               QStringLiteral("More than ") + QString::number(kMostRows) +
                                   QStringLiteral(" rows in one table"));

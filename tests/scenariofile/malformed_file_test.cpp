@@ -129,6 +129,9 @@ TEST_F(ScenarioFileReading, EachSpoiltFileIsRefusedWithItsNoticeAndChangesNothin
         {"an aerodrome twice", replacing(" SCEL 33", " LSZH 33"), says("Aerodrome 'LSZH' is listed twice"), 13},
         {"a flight twice", replacing(" AB     B777", " swr12  B777"), says("Flight 'SWR12' is listed twice"), 22},
         {"too many rows", replacing("Navaids (2):", "Navaids (1000):"), says("More than 999 rows in one table"), 17},
+        // A huge count for a table that already has rows once overflowed the room check.
+        {"a count beyond any integer", replacing("Navaids (2):", "Aircraft (99999999999999999999):"),
+         says("More than 999 rows in one table"), 17},
         {"a heading without its count", replacing("Navaids (2):", "Navaids:"),
          says("Section heading without its row count"), 17},
         {"a negative count", replacing("Navaids (2):", "Navaids (-2):"), says("Section heading without its row count"),
