@@ -13,6 +13,6 @@ configure_and_build
 trap mariadb_test_server_stop EXIT
 mariadb_test_server_start || { echo "The MariaDB test server could not be started." >&2; exit 1; }
 
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 
 run_scenario_fuzz 60

@@ -8,7 +8,7 @@
 run_scenario_fuzz() {
   local seconds="${1:-60}"
   local dir=build-fuzz
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
     -DCORVANE_FUZZ=ON -DCORVANE_BUILD_TESTS=OFF
   cmake --build "$dir" --target fuzz_scenario_reader
 
