@@ -1,15 +1,21 @@
-#include "core/corvane.h"
+#include "ui/main/application.h"
+#include "ui/main/guarded_application.h"
 #include "ui/main/qt_platform.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Corvane"));
-    QApplication::setApplicationVersion(cvn::Corvane::shortVersion());
+    cvn::GuardedApplication desktop(argc, argv);
+    cvn::GuardedApplication::setApplicationName(QStringLiteral("Corvane"));
+    cvn::GuardedApplication::setApplicationVersion(cvn::Corvane::shortVersion());
+    // The main window's closing ends the program, whatever else is open.
+    cvn::GuardedApplication::setQuitOnLastWindowClosed(false);
 
     cvn::QtPlatform platform;
-    cvn::Corvane app(platform);
-    app.guarded([&] { app.App02Definitions(); });
-    return 0;
+    cvn::Application application(platform);
+    platform.onTimer = [&application](cvn::TimerId id) { application.timerFired(id); };
+    platform.onViewChanged = [&application](cvn::ViewChange change, qint64 index) {
+        application.viewChanged(change, index);
+    };
+
+    application.Event_Open();
+    return cvn::GuardedApplication::exec();
 }

@@ -339,6 +339,12 @@ public:
     template <typename F>
     void guarded(F&& action);
     QString getOSversion();
+    // The logic's steps of start-up and shut-down; the windows' steps (intro
+    // window, main window) belong to the desktop layer.
+    // Fills the rule and order tables and the aircraft types, once.
+    void App04Tables();
+    // At quit: writes the preferences file, then the usage log's closing record.
+    void App90End();
 
     // =====================================================================================
     // Geodesy and text conversions (src/geo)
@@ -556,6 +562,36 @@ public:
     void computeLeg(qint64 f, qint64 k, bool startsAtNewPoint);
     void copyRoutePoint(qint64 f, qint64 from, qint64 to);
     void landFlight(qint64 f);
+
+    // =====================================================================================
+    // Main window and secondary windows (src/ui/main)
+    // =====================================================================================
+    // What the main window's handlers do to the run; the window calls these
+    // and then shows the state they leave.
+    // The run button: start, pause or continue by its caption; a stopped or
+    // ended run restarts the scenario first.
+    void PushRunBrkCont_Action();
+    void PushStop_Action();
+    // The preferences button suspends a running simulation; the window then opens.
+    void PushPrefs_Action();
+    // What a key asks of the window once the speed keys have acted.
+    enum class KeyCommand { None, Quit, PressRun, PressStop };
+    // A key of the main window as a one-character text; commandKey: Ctrl held.
+    KeyCommand WindowMain_KeyDown(const QString& key, bool commandKey);
+    KeyCommand CanvasAirspace_KeyDown(const QString& key, bool commandKey);
+    // The user chose a row of the scenario chooser.
+    void PopupScene_Change(qint64 row);
+    // A click on a row of the flights list shows that flight's data block.
+    void ListboxFlights_CellClick(qint64 row);
+    // A secondary window opened or closed during a run suspends or resumes it.
+    void suspendRun();
+    void resumeRun();
+    // Marks after a version text: " (Beta)" for a beta build or a long
+    // version text that does not end in a digit, then " DEBUG" in debug mode.
+    QString versionMarks() const;
+    bool mwLoadEnabled = true;  // ProgressLoad: disabled while a run is paused
+    qint64 winPrevPopScene = 0;  // the chooser row chosen before the current one
+    // (main window: further declarations here)
 
     // =====================================================================================
     // Conflict detection and resolution (src/conflict)

@@ -26,6 +26,7 @@ void Corvane::resetRunState() {
     mwLastShown = false;
     mwMaxShown = false;
     mwAirborne = 0;
+    mwTraceText.clear();
     flightrows.clear();
     fFlightsUnsorted = false;
     platform().viewChanged(ViewChange::RunButtons);

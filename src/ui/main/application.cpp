@@ -1,0 +1,155 @@
+#include "ui/main/application.h"
+
+#include "ui/main/window_about.h"
+#include "ui/main/window_hints.h"
+#include "ui/main/window_intro.h"
+#include "ui/main/window_main.h"
+
+#include <QCoreApplication>
+
+namespace cvn {
+
+namespace {
+
+Application* theApplication = nullptr;
+
+constexpr int kIntroMs = 2000;
+constexpr int kIntroDebugMs = 500;
+
+}  // namespace
+
+Application::Application(Platform& platform) : platform_(platform), corvane_(platform) {
+    theApplication = this;
+}
+
+Application::~Application() {
+    delete windowIntro_.data();
+    delete windowAbout_.data();
+    delete windowHints_.data();
+    windowMain_.reset();
+    if (theApplication == this) theApplication = nullptr;
+}
+
+Application& Application::instance() {
+    if (theApplication == nullptr) raiseNilObject("Application");
+    return *theApplication;
+}
+
+bool Application::exists() { return theApplication != nullptr; }
+
+void Application::Event_Open() {
+    guarded([&] { App00Init(); });
+}
+
+void Application::App00Init() {
+    CVN_METHOD("App.App00Init");
+    corvane_.App02Definitions();
+    // Debug mode is honoured only once administrator mode is decided.
+    corvane_.PrefsRead();
+    App03Intro();
+    corvane_.App04Tables();
+    corvane_.LogThreadStart();
+}
+
+void Application::App03Intro() {
+    CVN_METHOD("App.App03Intro");
+    if (!windowIntro_) windowIntro_ = new WindowIntro(*this);
+    platform_.startTimer(TimerId::Intro, corvane_.pDebug ? kIntroDebugMs : kIntroMs, false);
+    windowIntro_->show();
+    windowIntro_->repaint();
+    platform_.pumpEvents();
+}
+
+void Application::TimerIntro_Action() {
+    CVN_METHOD("WindowIntro.TimerIntro_Action");
+    if (windowIntro_) windowIntro_->close();
+    windowMain();
+    corvane_.App10Start();
+}
+
+void Application::timerFired(TimerId id) {
+    guarded([&] {
+        switch (id) {
+        case TimerId::Intro: TimerIntro_Action(); break;
+        case TimerId::Sim:
+            if (windowMain_) windowMain_->TimerSim_Action();
+            break;
+        case TimerId::Log: corvane_.TimerLog_Action(); break;
+        }
+    });
+}
+
+void Application::viewChanged(ViewChange change, qint64 index) {
+    // A scenario start builds the main window when it is not there yet.
+    if (change == ViewChange::Restart) windowMain();
+    if (windowMain_) windowMain_->viewChanged(change, index);
+    for (const auto& listener : viewListeners_) listener(change, index);
+}
+
+WindowMain& Application::windowMain() {
+    if (!windowMain_) windowMain_ = std::make_unique<WindowMain>(*this);
+    return *windowMain_;
+}
+
+WindowIntro* Application::windowIntro() const { return windowIntro_; }
+
+WindowAbout* Application::windowAbout() const { return windowAbout_; }
+
+WindowHints* Application::windowHints() const { return windowHints_; }
+
+namespace {
+
+// Suspends a running simulation, then shows the window, creating it when it
+// is not open.
+template <typename W>
+void showSuspending(Application& application, QPointer<W>& window) {
+    application.corvane().suspendRun();
+    if (!window) window = new W(application);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+void Application::MenuAppAbout_Action() {
+    CVN_METHOD("App.MenuAppAbout_Action");
+    showSuspending(*this, windowAbout_);
+}
+
+void Application::MenuHelpHints_Action() {
+    CVN_METHOD("App.MenuHelpHints_Action");
+    showSuspending(*this, windowHints_);
+}
+
+void Application::openPreferences() {
+    CVN_METHOD("App.openPreferences");
+    if (preparePreferences) preparePreferences();
+}
+
+void Application::quit(int exitCode) {
+    CVN_METHOD("App.quit");
+    exitCode_ = exitCode;
+    corvane_.stopRun();
+    if (windowMain_ && windowMain_->isVisible()) {
+        // Its closing handlers write the preferences and the closing record.
+        windowMain_->close();
+    } else {
+        mainWindowClosed();
+    }
+}
+
+void Application::mainWindowClosed() {
+    CVN_METHOD("App.mainWindowClosed");
+    if (quitting_) return;
+    quitting_ = true;
+    corvane_.stopRun();
+    corvane_.App90End();
+    QCoreApplication::exit(exitCode_);
+}
+
+void Application::addViewListener(std::function<void(ViewChange, qint64)> listener) {
+    viewListeners_.push_back(std::move(listener));
+}
+
+}  // namespace cvn

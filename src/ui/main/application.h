@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/corvane.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMainWindow;
+
+namespace cvn {
+
+class WindowAbout;
+class WindowHints;
+class WindowIntro;
+class WindowMain;
+
+// The desktop side of the program: it owns the one application object, runs
+// the windows' steps of start-up and shut-down, hands the platform's timer
+// ticks and the logic's view notices to the windows, and is the accessor
+// through which every window reaches the application object. Any error that
+// a window's handler lets escape goes to the unhandled-error report.
+class Application : public QObject {
+public:
+    explicit Application(Platform& platform);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The one application, for the windows; exists() tells whether there is one.
+    static Application& instance();
+    static bool exists();
+
+    Corvane& corvane() { return corvane_; }
+    Platform& platform() { return platform_; }
+
+    // Runs a handler's work; an error it raises goes to the unhandled-error
+    // report, which ends the program.
+    template <typename F>
+    void guarded(F&& action) {
+        corvane_.guarded(std::forward<F>(action));
+    }
+
+    // ---- Start-up ---------------------------------------------------------------
+    // The platform opens the application: the first start-up phase.
+    void Event_Open();
+    void App00Init();
+    void App03Intro();
+    // The intro timer fired: the intro window closes and the scenario starts.
+    void TimerIntro_Action();
+
+    // ---- What the platform reports --------------------------------------------------
+    void timerFired(TimerId id);
+    void viewChanged(ViewChange change, qint64 index);
+
+    // ---- Windows ---------------------------------------------------------------------
+    // The main window, built on its first use.
+    WindowMain& windowMain();
+    bool hasWindowMain() const { return windowMain_ != nullptr; }
+    // The secondary windows while they are open, else null.
+    WindowIntro* windowIntro() const;
+    WindowAbout* windowAbout() const;
+    WindowHints* windowHints() const;
+
+    // The commands that open the secondary windows: a running simulation is
+    // suspended while they are open (the menu's About and Hints commands).
+    void MenuAppAbout_Action();
+    void MenuHelpHints_Action();
+    // Opens the preferences window (its own code fills and shows it).
+    void openPreferences();
+
+    // Every way of quitting ends here: the run stops first, the main window
+    // closes (which writes the preferences and the usage log's closing
+    // record), and the event loop ends with the exit code.
+    void quit(int exitCode = 0);
+    // The main window has closed: the last steps of the program.
+    void mainWindowClosed();
+    bool quitting() const { return quitting_; }
+    int exitCode() const { return exitCode_; }
+
+    // ---- Hooks for the windows built elsewhere ----------------------------------------
+    // Attaches the application's one menu bar to a window that shows it
+    // (the main window and the hints window).
+    std::function<void(QMainWindow&)> installMenuBar;
+    // Fills and shows the preferences window, or brings an open one to the front.
+    std::function<void()> preparePreferences;
+    // Told of every change the logic reports, after the main window (the
+    // routings window, the menus' enabling pass).
+    void addViewListener(std::function<void(ViewChange, qint64)> listener);
+
+private:
+    Platform& platform_;
+    Corvane corvane_;
+    std::unique_ptr<WindowMain> windowMain_;
+    QPointer<WindowIntro> windowIntro_;
+    QPointer<WindowAbout> windowAbout_;
+    QPointer<WindowHints> windowHints_;
+    std::vector<std::function<void(ViewChange, qint64)>> viewListeners_;
+    bool quitting_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace cvn

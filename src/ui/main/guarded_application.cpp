@@ -1,0 +1,16 @@
+#include "ui/main/guarded_application.h"
+
+#include "ui/main/application.h"
+
+namespace cvn {
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    if (!Application::exists()) return QApplication::notify(receiver, event);
+    bool handled = false;
+    Application::instance().guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+}  // namespace cvn
