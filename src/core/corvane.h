@@ -758,14 +758,22 @@ public:
         // Appends a row whose first cell holds the text and the others are empty.
         void addRow(const QString& firstCell);
         void removeRow(qint64 row);
-        void deleteAllRows() { rows_.clear(); }
+        void deleteAllRows() {
+            rows_.clear();
+            selected_ = -1;
+        }
         bool isMark(qint64 row, qint64 column) const;
         // Whether any cell of the list reads "?".
         bool holdsMark() const;
+        // The row the user selected, -1 for none. Removing rows keeps it on
+        // the same row, or -1 when that row is gone.
+        qint64 selectedRow() const { return selected_; }
+        void selectRow(qint64 row) { selected_ = row >= 0 && row < rowCount() ? row : -1; }
 
     private:
         qint64 columns_;
         std::vector<QStringList> rows_;
+        qint64 selected_ = -1;
     };
 
     // What the preferences window shows of the settings and the scenario
@@ -782,6 +790,29 @@ public:
         TextList ListboxAD{5};        // "#", name, latitude, longitude, altitude
         TextList ListboxFlights{9};   // "#", flight, type, origin, destination, STD, FL, routing, blank
         TextList ListboxNavaids{4};   // "#", name, latitude, longitude
+
+        // A pop-up menu: its rows, the selected row (-1 none) and the row the
+        // user last chose, to which a pick of the separator "-" returns.
+        struct Popup {
+            QStringList rows;
+            qint64 index = -1;
+            qint64 previous = 0;
+            QString text() const { return index >= 0 && index < rows.size() ? rows[index] : QString(); }
+        };
+        qint64 TabPrefs = 0;  // the tab shown, 0 "General" .. 8 "Restrictions"
+        Popup PopupRules, PopupOrder, PopupScenarios;
+        bool CheckUpdate = true;
+        bool PushNewEnabled = false;
+        bool PushDeleteEnabled = false;
+        qint64 top = 0, left = 0;  // where the window stands on the screen
+
+        // What the logic asks of the window: open the in-place editor on a
+        // cell of the list of editTab (-1: nothing to open), give the focus
+        // to a field (its name, empty: none), close the window. The window
+        // carries a request out and clears it.
+        qint64 editTab = -1, editRow = -1, editColumn = -1;
+        QString focusField;
+        bool closeRequested = false;
     };
     PrefsWindowData prefsWin;
 
@@ -789,6 +820,71 @@ public:
     // at a speed of n simulated seconds per cycle, as the speed label says it.
     QString flightTimeText(qint64 n);
     // (preferences: further declarations here)
+
+    // ---- The preferences window (src/prefs/prefs_window_*.cpp) -------------------------
+    // Its logic works on prefsWin; the window class only shows that data and
+    // hands every user action to one of these handlers.
+    static constexpr qint64 kPrefsHeight = 370;
+    static constexpr qint64 kPrefsWidth = 750;
+    static constexpr qint64 kTabGeneral = 0;
+    static constexpr qint64 kTabAsas = 1;
+    static constexpr qint64 kTabScenarios = 2;
+    static constexpr qint64 kTabAircraft = 3;
+    static constexpr qint64 kTabAerodromes = 4;
+    static constexpr qint64 kTabFlights = 5;
+    static constexpr qint64 kTabNavaids = 6;
+    static constexpr qint64 kTabRestrictions = 8;
+    enum class PrefsField { Turn, Lvlch, Ahead, Aside, Speed };
+    enum class PrefsPopup { Scenarios, Rules, Order };
+    // "FieldTurn" .. "FieldSpeed": the names that fld holds.
+    static QString prefsFieldName(PrefsField field);
+    // The speed and look-ahead checks held against a given other side: Save
+    // holds the two values against each other that it is about to take.
+    qint64 plausiPrefAhead(qint64 speed);
+    qint64 plausiPrefSpeed(qint64 aheadMinutes);
+    // The list of a tab (3 to 6), nullptr for the other tabs.
+    TextList* prefsListOfTab(qint64 tab);
+    // The cell check of the list of a tab; a tab without a list passes.
+    bool prefsCheckCell(qint64 tab, qint64 row, qint64 column);
+
+    // The lists hold table edits (typing, New, Delete) that Save has not
+    // taken yet. They are kept, and shown again at the next opening, until
+    // the scenario is started again (prefsListsEpoch differs from epoch).
+    bool fListsEdited = false;
+    qint64 prefsListsEpoch = -1;
+    // A settings field, pop-up or the update box was changed since the fill.
+    bool fSettingsEdited = false;
+
+    // The main window's Prefs button and the Preferences command: an open
+    // window is only brought to the front; otherwise a run is paused and the
+    // window is filled.
+    void PushPrefs_Action();
+    void PrefsPrep();
+    bool PrefsCheck();
+    void PrefsSave();
+    void PrefsEvent_Open();
+    void PrefsEvent_Moved(qint64 top, qint64 left);
+    void PrefsEvent_Close();
+    bool PrefsEvent_KeyDown(const QString& key, bool commandHeld);
+    void PrefsPushCancel_Action();
+    void PrefsPushSave_Action();
+    // The File menu's Save: Save without the usage-log step.
+    void PrefsMenuFileSave_Action();
+    void PrefsPushReset_Action();
+    void PrefsPushNew_Action();
+    void PrefsPushDelete_Action();
+    void PrefsTabPrefs_Change(qint64 tab);
+    void PrefsField_GotFocus(PrefsField field);
+    qint64 PrefsField_LostFocus(PrefsField field);
+    void PrefsField_TextChange(PrefsField field, const QString& text);
+    void PrefsPopup_Change(PrefsPopup popup, qint64 index);
+    void PrefsCheckUpdate_Action(bool checked);
+    bool PrefsListbox_CellClick(qint64 tab, qint64 row, qint64 column);
+    void PrefsListbox_CellGotFocus(qint64 tab, qint64 row, qint64 column);
+    void PrefsListbox_CellTextChange(qint64 tab, qint64 row, qint64 column, const QString& text);
+    void PrefsListbox_CellLostFocus(qint64 tab, qint64 row, qint64 column);
+    // What the menu-enabling pass sets of the window: New, Delete, Save.
+    void PrefsEnableButtons();
 
     // =====================================================================================
     // Scenario files (src/scenariofile)
@@ -805,6 +901,34 @@ public:
     // by sortScenarios.
     void listScenarioFiles();
     // (scenario files: further declarations here)
+
+    // ---- The routings list (src/scenariofile/routings_*.cpp) ---------------------------
+    // What the routings window shows, kept here so that the window only shows
+    // it: one row of cells per line, where the window stands, how high it
+    // and its list are, whether the list scrolls, which row goes to the top
+    // (-1: leave the list where it is) and which row is selected (-1: none).
+    static constexpr qint64 kRoutingsColumns = 8;
+    static constexpr qint64 kRoutingsWidth = 465;
+    Column<QStringList> routingsRows;
+    qint64 routingsTop = 0;
+    qint64 routingsLeft = 0;
+    qint64 routingsHeight = 110;
+    qint64 routingsListHeight = 80;
+    bool routingsScrollBar = false;
+    qint64 routingsTopRow = -1;
+    qint64 routingsSelectedRow = -1;
+    // The list's top visible row as the window last reported it.
+    qint64 routingsScroll = 0;
+    // Rebuilds the rows from the flight and route tables while the display
+    // is on, and places and sizes the window.
+    void showRoutings();
+    // The Window menu's routings command: the display on or off.
+    void routingsDisplay(bool on);
+    void WindowRoutings_Event_Open();
+    void WindowRoutings_Event_Moved(qint64 top, qint64 left);
+    void WindowRoutings_Event_Close();
+    bool WindowRoutings_Event_KeyDown(const QString& key, bool commandHeld);
+    bool Listing_CellClick(qint64 row, qint64 column);
 
     // =====================================================================================
     // Usage log and new-version check (src/core)

@@ -9,7 +9,7 @@
 namespace cvn {
 
 // Buttons of a message box, and the codes a box returns.
-enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Note, Caution, Stop, Question };
 constexpr int kButtonOk = 1;
 constexpr int kButtonCancel = 2;

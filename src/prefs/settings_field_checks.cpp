@@ -50,13 +50,15 @@ qint64 Corvane::plausiPrefLvlch() {
 }
 
 // The look-ahead must cover at least two cycles at the running speed.
-qint64 Corvane::plausiPrefAhead() {
+qint64 Corvane::plausiPrefAhead() { return plausiPrefAhead(simspeed); }
+
+qint64 Corvane::plausiPrefAhead(qint64 speed) {
     CVN_METHOD("Corvane.plausiPrefAhead");
     const double v = numberOfText(prefsWin.FieldAhead);
     return checkField(*this, prefsWin.FieldAhead, pAhead,
                       {{v < 1, -15, u"Sorry - hotzone ahead less than 1 min! "},
                        {v > 10, -16, u"Sorry - hotzone ahead more than 10 min! "},
-                       {static_cast<double>(2 * simspeed) > 60 * v, -17,
+                       {static_cast<double>(2 * speed) > 60 * v, -17,
                         u"Sorry - hotzone ahead is less than double the simulation speed! "}});
 }
 
@@ -70,14 +72,16 @@ qint64 Corvane::plausiPrefAside() {
 
 // One cycle may fly at most half of the stored look-ahead. An accepted speed
 // is explained in the label beside the field.
-qint64 Corvane::plausiPrefSpeed() {
+qint64 Corvane::plausiPrefSpeed() { return plausiPrefSpeed(pAhead); }
+
+qint64 Corvane::plausiPrefSpeed(qint64 aheadMinutes) {
     CVN_METHOD("Corvane.plausiPrefSpeed");
     const double v = numberOfText(prefsWin.FieldSpeed);
     const qint64 code =
         checkField(*this, prefsWin.FieldSpeed, pSpeed,
                    {{v < 1, -20, u"Sorry - speed is less than 1! "},
                     {v > 999, -21, u"Sorry - speed is more than 999! "},
-                    {2 * v > static_cast<double>(60 * pAhead), -22,
+                    {2 * v > static_cast<double>(60 * aheadMinutes), -22,
                      u"Sorry - interval distance with this speed is more than half of hotzone ahead distance! "}});
     if (code != 0) return code;
     const qint64 n = integerOfText(prefsWin.FieldSpeed);

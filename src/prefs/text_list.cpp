@@ -27,6 +27,11 @@ void Corvane::TextList::addRow(const QString& firstCell) {
 void Corvane::TextList::removeRow(qint64 row) {
     if (row < 0 || row >= rowCount()) raiseOutOfBounds(row, rowCount() - 1);
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+    if (selected_ == row) {
+        selected_ = -1;
+    } else if (selected_ > row) {
+        selected_ -= 1;
+    }
 }
 
 bool Corvane::TextList::isMark(qint64 row, qint64 column) const { return cell(row, column) == QStringLiteral("?"); }
