@@ -1,0 +1,219 @@
+#include "test_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace cvn::testing {
+namespace {
+
+// A started scenario with the routings display switched on.
+struct RoutingsRun {
+    explicit RoutingsRun(const char* scenario = "Switzerland") : app(t.app) {
+        app.PrefsDefaults();
+        app.pScenario = QString::fromUtf8(scenario);
+        app.App10Start();
+        app.routingsDisplay(true);
+        app.showRoutings();
+    }
+
+    qint64 expectedRows() const {
+        qint64 rows = 0;
+        for (qint64 f = 0; f < app.flightname.count(); ++f) rows += 1 + app.routectr[f];
+        return rows;
+    }
+
+    // Row of the header of flight n (from 1).
+    qint64 headerRow(qint64 n) const {
+        for (qint64 i = 0; i <= app.routingsRows.ubound(); ++i) {
+            if (app.routingsRows[i][0] == QStringLiteral("Flight ") + QString::number(n)) return i;
+        }
+        return -1;
+    }
+
+    bool notified() const {
+        return std::any_of(t.platform.viewChanges.begin(), t.platform.viewChanges.end(),
+                           [](const auto& change) { return change.first == ViewChange::Routings; });
+    }
+
+    TestApp t;
+    Corvane& app;
+};
+
+TEST(RoutingsList, RowsOfAStartedScenario) {
+    RoutingsRun r;
+    Corvane& app = r.app;
+    EXPECT_TRUE(app.wRoutings);
+    ASSERT_EQ(app.routingsRows.count(), r.expectedRows());
+    const QStringList expected[] = {
+        {"Flight 1", "HB-LEL", "PA34", "boarding", "5 wpts", "40.3NM", "", ""},
+        {"0", "LFSB", "007\u00b032'00.0\"E", "47\u00b035'00.0\"N", "000.0\u00b0", "0.0NM", "885ft", ""},
+        {"1", "PPOS", "007\u00b032'00.0\"E", "47\u00b035'00.0\"N", "182.0\u00b0", "6.2NM", "885ft", ""},
+        {"2", "TOC", "007\u00b031'40.3\"E", "47\u00b028'46.4\"N", "182.0\u00b0", "31.6NM", "4000ft", ""},
+        {"3", "TOD", "007\u00b030'01.7\"E", "46\u00b057'11.9\"N", "182.0\u00b0", "2.5NM", "4000ft", ""},
+        // The last point has no leg after it.
+        {"4", "LSZB", "007\u00b029'54.0\"E", "46\u00b054'42.0\"N", "", "", "1500ft", ""},
+        {"Flight 2", "HB-LEU", "PA34", "boarding", "5 wpts", "41.8NM", "", ""},
+    };
+    for (qint64 i = 0; i < 7; ++i) EXPECT_EQ(app.routingsRows[i], expected[i]) << i;
+    EXPECT_EQ(r.headerRow(6), 30);
+
+    // Switched off, the list is left as it is.
+    app.routingsDisplay(false);
+    EXPECT_FALSE(app.wRoutings);
+    app.routingsRows.clear();
+    app.showRoutings();
+    EXPECT_TRUE(app.routingsRows.empty());
+}
+
+// A manoeuvre changes a route inside a cycle; the list follows at the
+// cycle's end with the generated waypoint in it.
+TEST(RoutingsList, FollowsARouteChangedByAManoeuvre) {
+    RoutingsRun r("Box");
+    Corvane& app = r.app;
+    app.fRun = true;
+    // A flight with a turn waypoint in its route.
+    qint64 turned = -1;
+    QString waypoint;
+    for (int tick = 0; tick < 400 && turned < 0; ++tick) {
+        r.t.platform.viewChanges.clear();
+        app.TimerSim_Action();
+        for (qint64 i = 0; i <= app.navid.ubound() && turned < 0; ++i) {
+            if (!app.navgenerated[i]) continue;
+            for (qint64 f = 0; f <= app.routectr.ubound(); ++f) {
+                if (app.waypointFind(f, app.navid[i]) > 0) {
+                    turned = f;
+                    waypoint = app.navid[i];
+                }
+            }
+        }
+    }
+    ASSERT_GE(turned, 0) << "Box made no manoeuvre";
+    EXPECT_TRUE(r.notified());
+
+    app.showRoutings();
+    ASSERT_EQ(app.routingsRows.count(), r.expectedRows());
+    const qint64 header = r.headerRow(turned + 1);
+    ASSERT_GE(header, 0);
+    EXPECT_EQ(app.routingsRows[header][4], QString::number(app.routectr[turned]) + " wpts");
+    bool listed = false;
+    for (qint64 k = 0; k < app.routectr[turned]; ++k) {
+        const QStringList& row = app.routingsRows[header + 1 + k];
+        EXPECT_EQ(row[1], app.routename(turned, k));
+        listed = listed || row[1] == waypoint;
+    }
+    EXPECT_TRUE(listed) << waypoint.toStdString();
+}
+
+TEST(RoutingsList, PlacesAndSizesTheWindow) {
+    struct Case {
+        const char* what;
+        int screenHeight;
+        qint64 pointsPerFlight;  // -1: no flights at all
+        qint64 height, listHeight;
+        bool scrollBar;
+    };
+    const Case cases[] = {
+        {"no flights", 1080, -1, 46, 18, false},
+        {"59 rows", 800, 8, 754, 726, false},
+        {"60 rows", 800, 9, 761, 733, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoutingsRun r;
+        Corvane& app = r.app;
+        r.t.platform.screen = QSize(1920, c.screenHeight);
+        if (c.pointsPerFlight < 0) {
+            app.forEachFlightColumn([](auto& column) { column.clear(); });
+        } else {
+            for (qint64 f = 0; f < app.flightname.count(); ++f) app.routectr[f] = 9;
+            if (c.pointsPerFlight == 8) app.routectr[0] = 8;  // 6 headers + 53 points
+        }
+        app.showRoutings();
+        EXPECT_EQ(app.routingsHeight, c.height);
+        EXPECT_EQ(app.routingsListHeight, c.listHeight);
+        EXPECT_EQ(app.routingsScrollBar, c.scrollBar);
+    }
+
+    RoutingsRun r;
+    Corvane& app = r.app;
+    EXPECT_EQ(app.routingsTop, 38);
+    EXPECT_EQ(app.routingsLeft, 1920 - 465);
+    app.WindowRoutings_Event_Moved(120, 40);
+    app.showRoutings();
+    EXPECT_EQ(app.routingsTop, 120);
+    EXPECT_EQ(app.routingsLeft, 40);
+    // A window dragged off the main screen comes back to its default place.
+    app.WindowRoutings_Event_Moved(-3, -700);
+    app.showRoutings();
+    EXPECT_EQ(app.routingsTop, 38);
+    EXPECT_EQ(app.routingsLeft, 1920 - 465);
+}
+
+TEST(RoutingsList, AChosenFlightStaysInView) {
+    RoutingsRun r;
+    Corvane& app = r.app;
+    // Without a choice the list keeps its scroll position.
+    app.routingsScroll = 7;
+    app.showRoutings();
+    EXPECT_EQ(app.wrs, 7);
+    EXPECT_EQ(app.routingsTopRow, 7);
+    EXPECT_EQ(app.routingsSelectedRow, -1);
+
+    // The third point row below flight 2's header.
+    const qint64 header = r.headerRow(2);
+    EXPECT_FALSE(app.Listing_CellClick(header + 3, 4));
+    EXPECT_EQ(app.flightnbr, 2);
+    EXPECT_EQ(app.flightwpt, 3);
+    app.showRoutings();
+    EXPECT_EQ(app.routingsTopRow, header);
+    EXPECT_EQ(app.routingsSelectedRow, header + 3);
+    EXPECT_TRUE(app.routingsScrollBar);
+
+    app.Listing_CellClick(header, 0);
+    EXPECT_EQ(app.flightwpt, 0);
+
+    // The last flight's route lost points since the click: no row to select.
+    const qint64 last = app.flightname.count();
+    app.Listing_CellClick(r.headerRow(last) + 5, 0);
+    app.routectr[last - 1] = 2;
+    app.showRoutings();
+    EXPECT_EQ(app.routingsTopRow, r.headerRow(last));
+    EXPECT_EQ(app.routingsSelectedRow, -1);
+
+    // A number that names no flight leaves the list where it is.
+    app.flightnbr = 99;
+    app.showRoutings();
+    EXPECT_EQ(app.routingsTopRow, -1);
+    EXPECT_EQ(app.routingsSelectedRow, -1);
+}
+
+TEST(RoutingsList, ClosingSwitchesTheDisplayOff) {
+    struct Case {
+        const char* key;
+        bool command;
+        bool closes;
+    };
+    for (const Case& c : {Case{"\x1b", false, true}, Case{".", false, false}, Case{".", true, true},
+                          Case{"a", true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.key << " " << c.command);
+        RoutingsRun r;
+        r.t.platform.viewChanges.clear();
+        EXPECT_FALSE(r.app.WindowRoutings_Event_KeyDown(QString::fromLatin1(c.key), c.command));
+        EXPECT_EQ(r.app.fRoutings, !c.closes);
+        EXPECT_EQ(r.app.wRoutings, !c.closes);
+        EXPECT_EQ(r.notified(), c.closes);
+    }
+
+    // A new start refreshes the open list and forgets the chosen flight.
+    RoutingsRun r;
+    r.app.Listing_CellClick(3, 0);
+    r.t.platform.viewChanges.clear();
+    r.app.App10Start();
+    EXPECT_TRUE(r.notified());
+    EXPECT_EQ(r.app.flightnbr, 0);
+    EXPECT_EQ(r.app.flightwpt, 0);
+}
+
+}  // namespace
+}  // namespace cvn::testing
