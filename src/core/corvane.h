@@ -855,10 +855,10 @@ public:
     // A settings field, pop-up or the update box was changed since the fill.
     bool fSettingsEdited = false;
 
-    // The main window's Prefs button and the Preferences command: an open
-    // window is only brought to the front; otherwise a run is paused and the
-    // window is filled.
-    void PushPrefs_Action();
+    // Opening the window from the main window's Prefs button or the
+    // Preferences command (which pause a run first): an open window keeps
+    // what it shows and is only brought to the front; otherwise it is filled.
+    void PrefsOpen();
     void PrefsPrep();
     bool PrefsCheck();
     void PrefsSave();

@@ -66,12 +66,10 @@ bool Corvane::prefsCheckCell(qint64 tab, qint64 row, qint64 column) {
     }
 }
 
-void Corvane::PushPrefs_Action() {
-    CVN_METHOD("Corvane.PushPrefs_Action");
+void Corvane::PrefsOpen() {
+    CVN_METHOD("Corvane.PrefsOpen");
     // An open window keeps what the user has typed into it.
-    if (wPrefs) return;
-    if (fRun) fBreak = true;
-    PrefsPrep();
+    if (!wPrefs) PrefsPrep();
 }
 
 // The window comes up where it stood last, moved back onto the main screen,

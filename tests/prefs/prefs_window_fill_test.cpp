@@ -141,7 +141,7 @@ TEST(PrefsWindowFill, PlacesTheWindowOnTheMainScreen) {
     EXPECT_EQ(r.app.prefsWin.left, 300);
 }
 
-TEST(PrefsWindowFill, OpeningPausesARunAndClosingResumesIt) {
+TEST(PrefsWindowFill, ClosingResumesARunThatTheOpeningPaused) {
     PrefsWindowRun r;
     Corvane& app = r.app;
     app.fRun = true;
@@ -166,7 +166,7 @@ TEST(PrefsWindowFill, ThePrefsButtonOnAnOpenWindowKeepsWhatIsTyped) {
     r.open();
     r.selectTab(Corvane::kTabAsas);
     r.typeField(Field::Turn, "45");
-    r.app.PushPrefs_Action();
+    r.app.PrefsOpen();
     EXPECT_EQ(r.app.prefsWin.FieldTurn, "45");
     EXPECT_EQ(r.app.prefsWin.TabPrefs, Corvane::kTabAsas);
     EXPECT_TRUE(r.app.prefsWin.PushSaveEnabled);

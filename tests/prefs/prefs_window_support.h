@@ -26,7 +26,11 @@ struct PrefsWindowRun {
         app.App10Start();
     }
 
-    void open() { app.PushPrefs_Action(); }
+    // The Prefs button: a run pauses, the window opens.
+    void open() {
+        if (app.fRun) app.fBreak = true;
+        app.PrefsOpen();
+    }
 
     void selectTab(qint64 tab) { app.PrefsTabPrefs_Change(tab); }
 

@@ -1,0 +1,189 @@
+#include "ui/prefs/prefs_list.h"
+
+#include "ui/prefs/prefs_look.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace cvn {
+
+PrefsListModel::PrefsListModel(const Corvane& app, Corvane::TextList& list, QStringList headings, QObject* parent)
+    : QAbstractTableModel(parent), app_(app), list_(list), headings_(std::move(headings)) {
+    shownRows_ = static_cast<int>(list_.rowCount());
+}
+
+int PrefsListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(list_.rowCount());
+}
+
+int PrefsListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(list_.columnCount());
+}
+
+QVariant PrefsListModel::data(const QModelIndex& index, int role) const {
+    // The view may ask for a row that the logic has just removed.
+    if (!list_.hasCell(index.row(), index.column())) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return list_.cell(index.row(), index.column());
+    case Qt::BackgroundRole: return prefsRowColour(app_, index.row());
+    default: return {};
+    }
+}
+
+bool PrefsListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !list_.hasCell(index.row(), index.column())) return false;
+    list_.setCell(index.row(), index.column(), value.toString());
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags PrefsListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // The "#" column holds the row's number, not a value.
+    if (index.column() > 0) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant PrefsListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= headings_.size()) {
+        return {};
+    }
+    return headings_[section];
+}
+
+void PrefsListModel::refresh() {
+    const int rows = static_cast<int>(list_.rowCount());
+    if (rows != shownRows_) {
+        beginResetModel();
+        shownRows_ = rows;
+        endResetModel();
+        return;
+    }
+    if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1));
+}
+
+// The in-place editor: a plain line of text whose every change goes to the
+// logic at once.
+class PrefsCellDelegate : public QStyledItemDelegate {
+public:
+    explicit PrefsCellDelegate(PrefsList& view) : QStyledItemDelegate(&view), view_(view) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        view_.editor_ = editor;
+        const qint64 row = index.row();
+        const qint64 column = index.column();
+        connect(editor, &QLineEdit::textEdited, editor, [this, row, column](const QString& text) {
+            if (view_.events_.cellTextChange) view_.events_.cellTextChange(row, column, text);
+        });
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor != nullptr && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                if (view_.events_.key) view_.events_.key(QStringLiteral("\t"));
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                const QModelIndex cell = view_.editedCell_;
+                if (editor->text() != view_.textAtOpening_ && cell.isValid() && view_.events_.cellTextChange) {
+                    editor->setText(view_.textAtOpening_);
+                    view_.events_.cellTextChange(cell.row(), cell.column(), view_.textAtOpening_);
+                }
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    PrefsList& view_;
+};
+
+PrefsList::PrefsList(const Corvane& app, Corvane::TextList& list, const QStringList& headings,
+                     const QList<int>& widths, PrefsListEvents events, QWidget* parent)
+    : QTableView(parent),
+      list_(list),
+      model_(new PrefsListModel(app, list, headings, this)),
+      events_(std::move(events)) {
+    setModel(model_);
+    setItemDelegate(new PrefsCellDelegate(*this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::ClickFocus);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    for (int column = 0; column < widths.size(); ++column) setColumnWidth(column, widths[column]);
+
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (events_.cellClick) events_.cellClick(index.row(), index.column());
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { list_.selectRow(current.isValid() ? current.row() : -1); });
+}
+
+void PrefsList::openCell(qint64 row, qint64 column) {
+    const QModelIndex cell = model_->index(static_cast<int>(row), static_cast<int>(column));
+    if (!cell.isValid()) return;
+    setCurrentIndex(cell);
+    if (editedCell_ != QPersistentModelIndex(cell)) {
+        QTableView::edit(cell);
+    } else if (editor_ != nullptr) {
+        // Opened again on the same cell: typing replaces what it shows.
+        editor_->setFocus(Qt::OtherFocusReason);
+        editor_->selectAll();
+    }
+}
+
+void PrefsList::showSelection(qint64 row) {
+    const QModelIndex current = currentIndex();
+    if (row < 0 || row >= model_->rowCount()) {
+        if (selectionModel()->hasSelection()) clearSelection();
+        return;
+    }
+    if (!current.isValid() || current.row() != row) {
+        const QSignalBlocker blocker(selectionModel());
+        selectionModel()->setCurrentIndex(model_->index(static_cast<int>(row), 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        viewport()->update();
+    }
+}
+
+bool PrefsList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (editedCell_.isValid() && editedCell_ == QPersistentModelIndex(index)) return false;
+    if (!QTableView::edit(index, trigger, event)) return false;
+    editedCell_ = index;
+    textAtOpening_ = index.data(Qt::EditRole).toString();
+    if (events_.cellGotFocus) events_.cellGotFocus(index.row(), index.column());
+    return true;
+}
+
+void PrefsList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const QPersistentModelIndex cell = editedCell_;
+    editedCell_ = QPersistentModelIndex();
+    QTableView::closeEditor(editor, hint);
+    if (cell.isValid() && events_.cellLostFocus) events_.cellLostFocus(cell.row(), cell.column());
+}
+
+}  // namespace cvn

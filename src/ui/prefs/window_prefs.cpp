@@ -1,0 +1,266 @@
+#include "ui/prefs/window_prefs.h"
+
+#include "ui/prefs/prefs_list.h"
+#include "ui/prefs/prefs_look.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace cvn {
+
+namespace {
+
+QPointer<WindowPrefs> openWindow;
+
+constexpr Corvane::PrefsField kFields[] = {Corvane::PrefsField::Turn, Corvane::PrefsField::Lvlch,
+                                           Corvane::PrefsField::Ahead, Corvane::PrefsField::Aside,
+                                           Corvane::PrefsField::Speed};
+
+// A text as a label shows it: CR LF and CR end lines.
+QString shownText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar(13), QChar(10));
+    return shown;
+}
+
+// Focus changes that come from the window's activation or a pop-up's list
+// are no moves of the user from one control to another.
+bool movesFocus(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+}  // namespace
+
+WindowPrefs::WindowPrefs(Corvane& app) : app_(app) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    auto* content = new QWidget(this);
+    content->setFixedSize(static_cast<int>(Corvane::kPrefsWidth), static_cast<int>(Corvane::kPrefsHeight));
+    setCentralWidget(content);
+    // The window's own grey, unless the desktop is dark.
+    if (!prefsDarkMode()) {
+        content->setAutoFillBackground(true);
+        QPalette palette = content->palette();
+        palette.setColor(QPalette::Window, QColor(0x99, 0x99, 0x99));
+        content->setPalette(palette);
+    }
+    CreateControls();
+
+    connect(TabPrefs, &QTabWidget::currentChanged, this,
+            [this](int tab) { handle([&] { app_.PrefsTabPrefs_Change(tab); }); });
+    for (const Corvane::PrefsField which : kFields) {
+        QLineEdit* edit = field(which);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, which](const QString& text) { handle([&] { app_.PrefsField_TextChange(which, text); }); });
+    }
+    const std::pair<QComboBox*, Corvane::PrefsPopup> popups[] = {{PopupScenarios, Corvane::PrefsPopup::Scenarios},
+                                                                 {PopupRules, Corvane::PrefsPopup::Rules},
+                                                                 {PopupOrder, Corvane::PrefsPopup::Order}};
+    for (const auto& [popup, which] : popups) {
+        connect(popup, &QComboBox::activated, this,
+                [this, which = which](int row) { handle([&] { app_.PrefsPopup_Change(which, row); }); });
+    }
+    connect(CheckUpdate, &QCheckBox::clicked, this,
+            [this](bool checked) { handle([&] { app_.PrefsCheckUpdate_Action(checked); }); });
+    connect(PushReset, &QPushButton::clicked, this, [this] { handle([&] { app_.PrefsPushReset_Action(); }); });
+    connect(PushSave, &QPushButton::clicked, this, [this] { handle([&] { app_.PrefsPushSave_Action(); }); });
+    connect(PushNew, &QPushButton::clicked, this, [this] { handle([&] { app_.PrefsPushNew_Action(); }); });
+    connect(PushDelete, &QPushButton::clicked, this, [this] { handle([&] { app_.PrefsPushDelete_Action(); }); });
+    connect(PushCancel, &QPushButton::clicked, this, [this] { handle([&] { app_.PrefsPushCancel_Action(); }); });
+
+    move(static_cast<int>(app_.prefsWin.left), static_cast<int>(app_.prefsWin.top));
+}
+
+WindowPrefs::~WindowPrefs() {
+    if (openWindow == this) openWindow = nullptr;
+}
+
+WindowPrefs* WindowPrefs::current() { return openWindow; }
+
+WindowPrefs* WindowPrefs::open(Corvane& app) {
+    app.guarded([&] { app.PrefsOpen(); });
+    if (!app.wPrefs) return nullptr;
+    WindowPrefs* window = openWindow;
+    if (window == nullptr) {
+        window = new WindowPrefs(app);
+        openWindow = window;
+    }
+    window->show();
+    window->showData();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void WindowPrefs::saveFromMenu(Corvane& app) {
+    if (WindowPrefs* window = openWindow) window->handle([&] { app.PrefsMenuFileSave_Action(); });
+}
+
+PrefsList* WindowPrefs::listOfTab(qint64 tab) const {
+    switch (tab) {
+    case Corvane::kTabAircraft: return ListboxAircraft;
+    case Corvane::kTabAerodromes: return ListboxAD;
+    case Corvane::kTabFlights: return ListboxFlights;
+    case Corvane::kTabNavaids: return ListboxNavaids;
+    default: return nullptr;
+    }
+}
+
+QLineEdit* WindowPrefs::field(Corvane::PrefsField which) const {
+    switch (which) {
+    case Corvane::PrefsField::Turn: return FieldTurn;
+    case Corvane::PrefsField::Lvlch: return FieldLvlch;
+    case Corvane::PrefsField::Ahead: return FieldAhead;
+    case Corvane::PrefsField::Aside: return FieldAside;
+    case Corvane::PrefsField::Speed: break;
+    }
+    return FieldSpeed;
+}
+
+void WindowPrefs::showPopup(QComboBox* popup, const Corvane::PrefsWindowData::Popup& data) {
+    const QSignalBlocker blocker(popup);
+    QStringList shown;
+    for (int row = 0; row < popup->count(); ++row) shown.append(popup->itemText(row));
+    if (shown != data.rows) {
+        popup->clear();
+        popup->addItems(data.rows);
+        // The separator between the built-in scenarios and the files is no choice.
+        if (auto* model = qobject_cast<QStandardItemModel*>(popup->model())) {
+            for (int row = 0; row < data.rows.size(); ++row) {
+                if (data.rows[row] == QStringLiteral("-")) model->item(row)->setEnabled(false);
+            }
+        }
+    }
+    if (popup->currentIndex() != data.index) popup->setCurrentIndex(static_cast<int>(data.index));
+}
+
+void WindowPrefs::showData() {
+    if (showing_) return;
+    showing_ = true;
+    const Corvane::PrefsWindowData& data = app_.prefsWin;
+    // Twice: carrying out a request (an editor closing, say) runs handlers
+    // whose results are shown too.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (TabPrefs->currentIndex() != data.TabPrefs) {
+            const QSignalBlocker blocker(TabPrefs);
+            TabPrefs->setCurrentIndex(static_cast<int>(data.TabPrefs));
+        }
+        const QString* texts[] = {&data.FieldTurn, &data.FieldLvlch, &data.FieldAhead, &data.FieldAside,
+                                  &data.FieldSpeed};
+        for (std::size_t i = 0; i < std::size(kFields); ++i) {
+            QLineEdit* edit = field(kFields[i]);
+            if (edit->text() != *texts[i]) edit->setText(*texts[i]);
+        }
+        LabelSimSpeed->setText(shownText(data.LabelSimSpeed));
+        showPopup(PopupRules, data.PopupRules);
+        showPopup(PopupOrder, data.PopupOrder);
+        showPopup(PopupScenarios, data.PopupScenarios);
+        if (CheckUpdate->isChecked() != data.CheckUpdate) {
+            const QSignalBlocker blocker(CheckUpdate);
+            CheckUpdate->setChecked(data.CheckUpdate);
+        }
+        PushSave->setEnabled(data.PushSaveEnabled);
+        PushNew->setEnabled(data.PushNewEnabled);
+        PushDelete->setEnabled(data.PushDeleteEnabled);
+        for (const qint64 tab : {Corvane::kTabAircraft, Corvane::kTabAerodromes, Corvane::kTabFlights,
+                                 Corvane::kTabNavaids}) {
+            PrefsList* list = listOfTab(tab);
+            list->listModel()->refresh();
+            list->showSelection(app_.prefsListOfTab(tab)->selectedRow());
+        }
+        if (pass == 0) carryOutRequests();
+    }
+    showing_ = false;
+    if (data.closeRequested) {
+        app_.prefsWin.closeRequested = false;
+        close();
+    }
+}
+
+void WindowPrefs::carryOutRequests() {
+    Corvane::PrefsWindowData& data = app_.prefsWin;
+    if (data.closeRequested) return;
+    if (data.editTab >= 0) {
+        PrefsList* list = listOfTab(data.editTab);
+        const qint64 row = data.editRow;
+        const qint64 column = data.editColumn;
+        data.editTab = -1;
+        if (list != nullptr) list->openCell(row, column);
+    }
+    if (!data.focusField.isEmpty()) {
+        QLineEdit* target = nullptr;
+        for (const Corvane::PrefsField which : kFields) {
+            if (Corvane::prefsFieldName(which) == data.focusField) target = field(which);
+        }
+        data.focusField.clear();
+        // After the event that asked for it: a field that has just lost the
+        // focus takes it back only once that move is over.
+        QPointer<QLineEdit> guardedTarget = target;
+        QTimer::singleShot(0, this, [guardedTarget] {
+            if (guardedTarget && guardedTarget->isVisible()) {
+                guardedTarget->setFocus(Qt::OtherFocusReason);
+                guardedTarget->selectAll();
+            }
+        });
+    }
+}
+
+void WindowPrefs::closeEvent(QCloseEvent* event) {
+    if (app_.wPrefs) app_.guarded([&] { app_.PrefsEvent_Close(); });
+    app_.prefsWin.closeRequested = false;
+    if (openWindow == this) openWindow = nullptr;
+    event->accept();
+}
+
+void WindowPrefs::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    app_.guarded([&] { app_.PrefsEvent_Moved(y(), x()); });
+}
+
+void WindowPrefs::keyPressEvent(QKeyEvent* event) {
+    QString key;
+    switch (event->key()) {
+    case Qt::Key_Escape: key = app_.esc; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = app_.cr; break;
+    case Qt::Key_Tab: key = app_.tb; break;
+    case Qt::Key_Period: key = QStringLiteral("."); break;
+    default: key = event->text(); break;
+    }
+    const bool command = event->modifiers().testFlag(Qt::ControlModifier);
+    handle([&] { app_.PrefsEvent_KeyDown(key, command); });
+    event->accept();
+}
+
+bool WindowPrefs::eventFilter(QObject* watched, QEvent* event) {
+    for (const Corvane::PrefsField which : kFields) {
+        QLineEdit* edit = field(which);
+        if (watched != edit) continue;
+        if (event->type() == QEvent::FocusIn) {
+            handle([&] { app_.PrefsField_GotFocus(which); });
+            // After the click that brought the focus, which would place the cursor.
+            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        } else if (event->type() == QEvent::FocusOut && movesFocus(static_cast<QFocusEvent*>(event)->reason()) &&
+                   app_.wPrefs) {
+            handle([&] { app_.PrefsField_LostFocus(which); });
+        }
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace cvn
