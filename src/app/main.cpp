@@ -1,6 +1,8 @@
 #include "ui/main/application.h"
 #include "ui/main/guarded_application.h"
 #include "ui/main/qt_platform.h"
+#include "ui/main/window_routings.h"
+#include "ui/prefs/window_prefs.h"
 
 int main(int argc, char* argv[]) {
     cvn::GuardedApplication desktop(argc, argv);
@@ -16,6 +18,8 @@ int main(int argc, char* argv[]) {
         application.viewChanged(change, index);
     };
 
+    cvn::WindowPrefs::install(application);
+    cvn::WindowRoutings::install(application);
     application.Event_Open();
     return cvn::GuardedApplication::exec();
 }

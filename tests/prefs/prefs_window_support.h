@@ -17,9 +17,7 @@ constexpr qint64 kNavaids = Corvane::kTabNavaids;
 // on: a click, the editor's focus, the typing, the editor leaving the cell.
 struct PrefsWindowRun {
     explicit PrefsWindowRun(const char* scenario = "Switzerland") : app(t.app) {
-        // The rule and order tables as the start-up fills them.
-        for (const char* rule : {"First", "Both", "Smaller"}) app.ruletab.append(QString::fromUtf8(rule));
-        for (const char* order : {"RLCD", "CDRL", "CRLD"}) app.ordertab.append(QString::fromUtf8(order));
+        app.App04Tables();
         app.PrefsDefaults();
         app.fAdmin = true;
         app.pScenario = QString::fromUtf8(scenario);

@@ -1,6 +1,7 @@
 #include "ui/prefs/prefs_list.h"
 
-#include "ui/prefs/prefs_look.h"
+#include "ui/main/row_list.h"
+#include "ui/main/widget_kit.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,8 +9,8 @@
 
 namespace cvn {
 
-PrefsListModel::PrefsListModel(const Corvane& app, Corvane::TextList& list, QStringList headings, QObject* parent)
-    : QAbstractTableModel(parent), app_(app), list_(list), headings_(std::move(headings)) {
+PrefsListModel::PrefsListModel(Corvane::TextList& list, QStringList headings, QObject* parent)
+    : QAbstractTableModel(parent), list_(list), headings_(std::move(headings)) {
     shownRows_ = static_cast<int>(list_.rowCount());
 }
 
@@ -24,12 +25,8 @@ int PrefsListModel::columnCount(const QModelIndex& parent) const {
 QVariant PrefsListModel::data(const QModelIndex& index, int role) const {
     // The view may ask for a row that the logic has just removed.
     if (!list_.hasCell(index.row(), index.column())) return {};
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: return list_.cell(index.row(), index.column());
-    case Qt::BackgroundRole: return prefsRowColour(app_, index.row());
-    default: return {};
-    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return list_.cell(index.row(), index.column());
 }
 
 bool PrefsListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -67,9 +64,10 @@ void PrefsListModel::refresh() {
 
 // The in-place editor: a plain line of text whose every change goes to the
 // logic at once.
-class PrefsCellDelegate : public QStyledItemDelegate {
+class PrefsCellDelegate : public RowPaintDelegate {
 public:
-    explicit PrefsCellDelegate(PrefsList& view) : QStyledItemDelegate(&view), view_(view) {}
+    PrefsCellDelegate(const Corvane& app, PrefsList& view)
+        : RowPaintDelegate(app.colgreenish, app.colwhite, app.colgrey, app.colblack, &view), view_(view) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
@@ -107,7 +105,7 @@ protected:
                 return true;
             }
         }
-        return QStyledItemDelegate::eventFilter(object, event);
+        return RowPaintDelegate::eventFilter(object, event);
     }
 
 private:
@@ -118,10 +116,11 @@ PrefsList::PrefsList(const Corvane& app, Corvane::TextList& list, const QStringL
                      const QList<int>& widths, PrefsListEvents events, QWidget* parent)
     : QTableView(parent),
       list_(list),
-      model_(new PrefsListModel(app, list, headings, this)),
+      model_(new PrefsListModel(list, headings, this)),
       events_(std::move(events)) {
     setModel(model_);
-    setItemDelegate(new PrefsCellDelegate(*this));
+    setItemDelegate(new PrefsCellDelegate(app, *this));
+    setFont(systemFont(TextLook{10}));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

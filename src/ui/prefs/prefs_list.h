@@ -18,7 +18,7 @@ namespace cvn {
 // object and tells the view when the logic has changed them.
 class PrefsListModel : public QAbstractTableModel {
 public:
-    PrefsListModel(const Corvane& app, Corvane::TextList& list, QStringList headings, QObject* parent = nullptr);
+    PrefsListModel(Corvane::TextList& list, QStringList headings, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -31,7 +31,6 @@ public:
     void refresh();
 
 private:
-    const Corvane& app_;
     Corvane::TextList& list_;
     QStringList headings_;
     int shownRows_ = 0;
@@ -52,6 +51,7 @@ struct PrefsListEvents {
 // is reported at once, and the editor's closing is reported as the cell
 // losing the focus. Tab in the editor goes to the window; Esc puts the
 // cell's text back as it was when the editor opened; Return keeps the edit.
+// Rows alternate in the colours of the application's palette.
 class PrefsList : public QTableView {
 public:
     PrefsList(const Corvane& app, Corvane::TextList& list, const QStringList& headings, const QList<int>& widths,

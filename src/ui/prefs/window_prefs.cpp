@@ -1,7 +1,8 @@
 #include "ui/prefs/window_prefs.h"
 
 #include "ui/prefs/prefs_list.h"
-#include "ui/prefs/prefs_look.h"
+#include "ui/main/application.h"
+#include "ui/main/widget_kit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,14 +27,6 @@ constexpr Corvane::PrefsField kFields[] = {Corvane::PrefsField::Turn, Corvane::P
                                            Corvane::PrefsField::Ahead, Corvane::PrefsField::Aside,
                                            Corvane::PrefsField::Speed};
 
-// A text as a label shows it: CR LF and CR end lines.
-QString shownText(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QChar(13), QChar(10));
-    return shown;
-}
-
 // Focus changes that come from the window's activation or a pop-up's list
 // are no moves of the user from one control to another.
 bool movesFocus(Qt::FocusReason reason) {
@@ -43,20 +36,16 @@ bool movesFocus(Qt::FocusReason reason) {
 
 }  // namespace
 
-WindowPrefs::WindowPrefs(Corvane& app) : app_(app) {
+WindowPrefs::WindowPrefs(Application& application) : application_(application), app_(application.corvane()) {
     setAttribute(Qt::WA_DeleteOnClose);
+    if (application_.installMenuBar) application_.installMenuBar(*this);
     setWindowTitle(QStringLiteral("Preferences"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     auto* content = new QWidget(this);
     content->setFixedSize(static_cast<int>(Corvane::kPrefsWidth), static_cast<int>(Corvane::kPrefsHeight));
     setCentralWidget(content);
     // The window's own grey, unless the desktop is dark.
-    if (!prefsDarkMode()) {
-        content->setAutoFillBackground(true);
-        QPalette palette = content->palette();
-        palette.setColor(QPalette::Window, QColor(0x99, 0x99, 0x99));
-        content->setPalette(palette);
-    }
+    setOwnBackground(content, !isDarkMode(), 0x999999);
     CreateControls();
 
     connect(TabPrefs, &QTabWidget::currentChanged, this,
@@ -91,12 +80,13 @@ WindowPrefs::~WindowPrefs() {
 
 WindowPrefs* WindowPrefs::current() { return openWindow; }
 
-WindowPrefs* WindowPrefs::open(Corvane& app) {
+WindowPrefs* WindowPrefs::open(Application& application) {
+    Corvane& app = application.corvane();
     app.guarded([&] { app.PrefsOpen(); });
     if (!app.wPrefs) return nullptr;
     WindowPrefs* window = openWindow;
     if (window == nullptr) {
-        window = new WindowPrefs(app);
+        window = new WindowPrefs(application);
         openWindow = window;
     }
     window->show();
@@ -106,8 +96,13 @@ WindowPrefs* WindowPrefs::open(Corvane& app) {
     return window;
 }
 
-void WindowPrefs::saveFromMenu(Corvane& app) {
+void WindowPrefs::saveFromMenu(Application& application) {
+    Corvane& app = application.corvane();
     if (WindowPrefs* window = openWindow) window->handle([&] { app.PrefsMenuFileSave_Action(); });
+}
+
+void WindowPrefs::install(Application& application) {
+    application.preparePreferences = [&application] { open(application); };
 }
 
 PrefsList* WindowPrefs::listOfTab(qint64 tab) const {

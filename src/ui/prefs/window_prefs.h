@@ -15,6 +15,7 @@ class QTableWidget;
 
 namespace cvn {
 
+class Application;
 class PrefsList;
 
 // The preferences window: nine tabs with the settings fields, the pop-ups,
@@ -25,16 +26,18 @@ class PrefsList;
 // focus, the window to close). There is at most one.
 class WindowPrefs : public QMainWindow {
 public:
-    explicit WindowPrefs(Corvane& app);
+    explicit WindowPrefs(Application& application);
     ~WindowPrefs() override;
 
     // The window while it is open, else null.
     static WindowPrefs* current();
     // Fills and shows the window, creating it when it is not open; an open
     // window is brought to the front as it is. The caller pauses a run.
-    static WindowPrefs* open(Corvane& app);
+    static WindowPrefs* open(Application& application);
     // The File menu's Save: the window's Save without the usage-log step.
-    static void saveFromMenu(Corvane& app);
+    static void saveFromMenu(Application& application);
+    // Lets the main window's Preferences button open this window.
+    static void install(Application& application);
 
     // Shows the logic's data and carries out its requests.
     void showData();
@@ -85,6 +88,7 @@ private:
     void showPopup(QComboBox* popup, const Corvane::PrefsWindowData::Popup& data);
     void carryOutRequests();
 
+    Application& application_;
     Corvane& app_;
     QPoint pageOrigin_;
     int depth_ = 0;

@@ -1,6 +1,6 @@
 #include "radar/paint/radar_paint.h"
 #include "ui/prefs/prefs_list.h"
-#include "ui/prefs/prefs_look.h"
+#include "ui/main/widget_kit.h"
 #include "ui/prefs/window_prefs.h"
 
 #include <QCheckBox>
@@ -25,28 +25,25 @@ constexpr int kTabTop = 20;
 constexpr int kLineHeight = 20;
 
 QFont fontOf(int points, bool italic = false) {
-    QFont font;
-    if (points > 0) font.setPointSize(points);
-    font.setItalic(italic);
-    return font;
+    TextLook look;
+    look.points = points;
+    look.italic = italic;
+    return systemFont(look);
 }
 
-// A label showing our own text, never rich text.
-QLabel* makeLabel(QWidget* parent, const QString& text, bool italic = false) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(fontOf(10, italic));
-    return label;
+// A label showing our own text, as plain text like every label.
+QLabel* makeTextLabel(QWidget* parent, const QString& text, bool italic = false) {
+    TextLook look;
+    look.points = 10;
+    look.italic = italic;
+    return makeLabel(parent, text, look);
 }
 
-QLineEdit* makeField(QWidget* parent, const QString& text) {
+QLineEdit* makeEditField(QWidget* parent, const QString& text) {
     auto* field = new QLineEdit(text, parent);
     field->setAlignment(Qt::AlignCenter);
     field->setFont(fontOf(10));
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    field->setPalette(palette);
+    setFieldColours(field, 0x000000, 0xFFFFFF);
     return field;
 }
 
@@ -57,8 +54,9 @@ QComboBox* makePopup(QWidget* parent) {
     return popup;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, int points = 0) {
-    auto* button = new QPushButton(caption, parent);
+QPushButton* makeFocusButton(QWidget* parent, const QString& caption, int points = 0) {
+    auto* button = makeButton(parent, caption);
+    button->setFocusPolicy(Qt::StrongFocus);
     if (points > 0) button->setFont(fontOf(points));
     return button;
 }
@@ -109,7 +107,6 @@ void WindowPrefs::createListTab(QWidget* onPage, qint64 tab, PrefsList*& list, C
     };
     events.key = [this](const QString& key) { handle([&] { app_.PrefsEvent_KeyDown(key, false); }); };
     list = new PrefsList(app_, texts, headings, widths, std::move(events), onPage);
-    list->setFont(fontOf(10));
     put(list, pageOrigin_, left, 70, width, 198);
 }
 
@@ -151,72 +148,73 @@ void WindowPrefs::CreateControls() {
     QWidget* general = page(Corvane::kTabGeneral);
     QWidget* asas = page(Corvane::kTabAsas);
     QWidget* scenarios = page(Corvane::kTabScenarios);
-    LabelSimSpeed = makeLabel(scenarios, QStringLiteral("times\n(1 flight minute =\n1 simulated seconds)"), true);
+    LabelSimSpeed =
+        makeTextLabel(scenarios, QStringLiteral("times\r\n(1 flight minute =\r\n1 simulated seconds)"), true);
     LabelSimSpeed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(LabelSimSpeed, 240, 118, 120, 57);
-    FieldSpeed = makeField(scenarios, QStringLiteral("60"));
+    FieldSpeed = makeEditField(scenarios, QStringLiteral("60"));
     place(FieldSpeed, 185, 115, 45, kLineHeight);
-    place(makeLabel(scenarios, QStringLiteral("Simulation speed:")), 59, 115, 100, 20);
+    place(makeTextLabel(scenarios, QStringLiteral("Simulation speed:")), 59, 115, 100, 20);
     PopupScenarios = makePopup(scenarios);
     place(PopupScenarios, 185, 76, 170, kLineHeight);
-    place(makeLabel(scenarios, QStringLiteral("Scenario name:")), 59, 75, 100, 20);
+    place(makeTextLabel(scenarios, QStringLiteral("Scenario name:")), 59, 75, 100, 20);
 
     CheckUpdate = new QCheckBox(QStringLiteral(" Check for updated Corvane versions."), general);
     CheckUpdate->setChecked(true);
     CheckUpdate->setFocusPolicy(Qt::ClickFocus);
     place(CheckUpdate, 58, 75, 310, 20);
-    place(makeLabel(general, QStringLiteral("Set all Corvane preferences to default values:")), 60, 105, 230, 20);
-    PushReset = makeButton(general, QStringLiteral("Reset"), 11);
+    place(makeTextLabel(general, QStringLiteral("Set all Corvane preferences to default values:")), 60, 105, 230, 20);
+    PushReset = makeFocusButton(general, QStringLiteral("Reset"), 11);
     place(PushReset, 302, 106, 76, kLineHeight);
 
-    place(makeLabel(asas, QStringLiteral("Hot-zone ahead:")), 59, 215, 110, 20);
-    FieldAside = makeField(asas, QStringLiteral("0"));
+    place(makeTextLabel(asas, QStringLiteral("Hot-zone ahead:")), 59, 215, 110, 20);
+    FieldAside = makeEditField(asas, QStringLiteral("0"));
     place(FieldAside, 185, 246, 45, kLineHeight);
-    place(makeLabel(asas, QStringLiteral("minutes   (min 1' / max 10')"), true), 235, 215, 150, 20);
-    place(makeLabel(asas, QStringLiteral("Hot-zone aside:")), 59, 245, 110, 20);
-    place(makeLabel(asas, QStringLiteral("NM   (min 1NM / max 10NM)"), true), 235, 245, 150, 20);
-    place(makeLabel(asas, QStringLiteral("Avoidance rule set:")), 59, 75, 110, 20);
+    place(makeTextLabel(asas, QStringLiteral("minutes   (min 1' / max 10')"), true), 235, 215, 150, 20);
+    place(makeTextLabel(asas, QStringLiteral("Hot-zone aside:")), 59, 245, 110, 20);
+    place(makeTextLabel(asas, QStringLiteral("NM   (min 1NM / max 10NM)"), true), 235, 245, 150, 20);
+    place(makeTextLabel(asas, QStringLiteral("Avoidance rule set:")), 59, 75, 110, 20);
     PopupRules = makePopup(asas);
     place(PopupRules, 185, 76, 80, kLineHeight);
-    place(makeLabel(asas, QStringLiteral("Turn limit:")), 59, 145, 110, 20);
-    place(makeLabel(asas, QStringLiteral("Level-change step:")), 59, 175, 110, 20);
-    FieldTurn = makeField(asas, QStringLiteral("0"));
+    place(makeTextLabel(asas, QStringLiteral("Turn limit:")), 59, 145, 110, 20);
+    place(makeTextLabel(asas, QStringLiteral("Level-change step:")), 59, 175, 110, 20);
+    FieldTurn = makeEditField(asas, QStringLiteral("0"));
     place(FieldTurn, 185, 146, 45, kLineHeight);
-    FieldLvlch = makeField(asas, QStringLiteral("0"));
+    FieldLvlch = makeEditField(asas, QStringLiteral("0"));
     place(FieldLvlch, 185, 176, 45, kLineHeight);
-    place(makeLabel(asas, QStringLiteral("ft   (min 500ft, max 1'000ft)"), true), 235, 175, 150, 20);
-    place(makeLabel(asas, QStringLiteral("\u00b0   (min 5\u00b0 / max 60\u00b0)"), true), 235, 145, 150, 20);
-    place(makeLabel(asas, QStringLiteral("Avoidance trial order:")), 59, 105, 110, 20);
+    place(makeTextLabel(asas, QStringLiteral("ft   (min 500ft, max 1'000ft)"), true), 235, 175, 150, 20);
+    place(makeTextLabel(asas, QStringLiteral("\u00b0   (min 5\u00b0 / max 60\u00b0)"), true), 235, 145, 150, 20);
+    place(makeTextLabel(asas, QStringLiteral("Avoidance trial order:")), 59, 105, 110, 20);
     PopupOrder = makePopup(asas);
     place(PopupOrder, 185, 106, 80, kLineHeight);
-    FieldAhead = makeField(asas, QStringLiteral("0"));
+    FieldAhead = makeEditField(asas, QStringLiteral("0"));
     place(FieldAhead, 185, 216, 45, kLineHeight);
     place(makePicture(asas, "kondensstreifenEve.jpg", 280, 185), 405, 75, 280, 185);
     place(makePicture(general, "KondensMoon.jpg", 280, 185), 405, 75, 280, 185);
     place(makePicture(scenarios, "kondensationsstreifen.jpg", 280, 185), 405, 75, 280, 185);
 
-    LabelEgg = makeLabel(page(7), QStringLiteral("*"));
+    LabelEgg = makeTextLabel(page(7), QStringLiteral("*"));
     LabelEgg->setFont(fontOf(9));
     LabelEgg->setAlignment(Qt::AlignCenter);
     LabelEgg->setToolTip(QStringLiteral("You found the Easter egg! Happy landings, Tamsel"));
     place(LabelEgg, 705, 280, 12, 12);
 
-    PushSave = makeButton(content, QStringLiteral("Save"));
+    PushSave = makeFocusButton(content, QStringLiteral("Save"));
     PushSave->setGeometry(625, 330, 100, 20);
     PushSave->setDefault(true);
     PushSave->setEnabled(false);
-    PushNew = makeButton(content, QStringLiteral("New"));
+    PushNew = makeFocusButton(content, QStringLiteral("New"));
     PushNew->setGeometry(270, 330, 80, 20);
     PushNew->setEnabled(false);
-    PushDelete = makeButton(content, QStringLiteral("Delete"));
+    PushDelete = makeFocusButton(content, QStringLiteral("Delete"));
     PushDelete->setGeometry(400, 330, 80, 20);
     PushDelete->setEnabled(false);
-    PushCancel = makeButton(content, QStringLiteral("Cancel"));
+    PushCancel = makeFocusButton(content, QStringLiteral("Cancel"));
     PushCancel->setGeometry(25, 330, 100, 20);
-    LabelTrace = makeLabel(content, QString());
+    LabelTrace = makeTextLabel(content, QString());
     LabelTrace->setFont(fontOf(9));
     LabelTrace->setAlignment(Qt::AlignCenter);
-    LabelTrace->setStyleSheet(QStringLiteral("color: #FF0000"));
+    setTextColour(LabelTrace, 0xFF0000);
     LabelTrace->setGeometry(0, 358, 753, 12);
 
     // The keyboard walks the tabs, Reset, the fields and the buttons only.

@@ -1,0 +1,116 @@
+#include "ui/main/window_routings.h"
+
+#include "ui/main/application.h"
+#include "ui/main/row_list.h"
+#include "ui/main/widget_kit.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollBar>
+
+namespace cvn {
+
+namespace {
+
+QPointer<WindowRoutings> openWindow;
+
+// The list sits inside the window with this margin on its left and top.
+constexpr int kListMargin = 15;
+constexpr int kListWidth = 435;
+
+}  // namespace
+
+WindowRoutings::WindowRoutings(Application& application) : app_(application.corvane()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // It floats over the other windows and comes up without taking the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setWindowTitle(QStringLiteral("Routings"));
+    if (application.installMenuBar) application.installMenuBar(*this);
+    content_ = new QWidget(this);
+    content_->setFixedSize(static_cast<int>(Corvane::kRoutingsWidth), static_cast<int>(app_.routingsHeight));
+    setOwnBackground(content_, true, 0xB0B0B0);
+    setCentralWidget(content_);
+
+    auto* model = new RowListModel(app_.routingsRows, {"Wpt", "Name", "Long", "Lat", "Track", "Dist", "Alt", " "});
+    Listing = new RowList(model, {50, 50, 80, 80, 40, 60, 60, 15}, 10, content_);
+    Listing->setItemDelegate(
+        new RowPaintDelegate(app_.colgreenish, app_.colwhite, app_.colwhite, app_.colgrey, Listing));
+    Listing->setGeometry(kListMargin, kListMargin, kListWidth, static_cast<int>(app_.routingsListHeight));
+    model->setAlignment(5, Qt::AlignRight);
+    model->setAlignment(6, Qt::AlignRight);
+    connect(Listing, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        app_.guarded([&] { app_.Listing_CellClick(index.row(), index.column()); });
+    });
+    connect(Listing->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { app_.routingsScroll = value; });
+}
+
+WindowRoutings::~WindowRoutings() {
+    if (openWindow == this) openWindow = nullptr;
+}
+
+WindowRoutings* WindowRoutings::current() { return openWindow; }
+
+void WindowRoutings::install(Application& application) {
+    application.addViewListener([&application](ViewChange change, qint64) {
+        if (change == ViewChange::Routings) refresh(application);
+    });
+}
+
+void WindowRoutings::refresh(Application& application) {
+    Corvane& app = application.corvane();
+    if (!app.fRoutings) {
+        if (WindowRoutings* window = openWindow) window->close();
+        return;
+    }
+    app.guarded([&] { app.showRoutings(); });
+    if (!app.fRoutings) return;
+    if (openWindow == nullptr) openWindow = new WindowRoutings(application);
+    openWindow->showData();
+}
+
+void WindowRoutings::showData() {
+    RowListModel* model = Listing->rowModel();
+    model->refresh();
+    const int height = static_cast<int>(app_.routingsHeight);
+    const int listHeight = static_cast<int>(app_.routingsListHeight);
+    content_->setFixedSize(static_cast<int>(Corvane::kRoutingsWidth), height);
+    Listing->setGeometry(kListMargin, kListMargin, kListWidth, listHeight);
+    Listing->setVerticalScrollBarPolicy(app_.routingsScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    placing_ = true;
+    move(static_cast<int>(app_.routingsLeft), static_cast<int>(app_.routingsTop));
+    placing_ = false;
+    if (app_.routingsTopRow >= 0) Listing->scrollToRow(static_cast<int>(app_.routingsTopRow));
+    if (app_.routingsSelectedRow >= 0) {
+        Listing->selectRow(static_cast<int>(app_.routingsSelectedRow));
+    } else {
+        Listing->clearSelection();
+    }
+    if (!isVisible()) show();
+}
+
+void WindowRoutings::closeEvent(QCloseEvent* event) {
+    if (openWindow == this) openWindow = nullptr;
+    if (app_.wRoutings) app_.guarded([&] { app_.WindowRoutings_Event_Close(); });
+    event->accept();
+}
+
+void WindowRoutings::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!placing_) app_.guarded([&] { app_.WindowRoutings_Event_Moved(y(), x()); });
+}
+
+void WindowRoutings::keyPressEvent(QKeyEvent* event) {
+    QString key = event->text();
+    if (event->key() == Qt::Key_Escape) key = app_.esc;
+    if (event->key() == Qt::Key_Period) key = QStringLiteral(".");
+    const bool command = event->modifiers().testFlag(Qt::ControlModifier);
+    app_.guarded([&] { app_.WindowRoutings_Event_KeyDown(key, command); });
+    // The key is never consumed here.
+    event->ignore();
+}
+
+}  // namespace cvn

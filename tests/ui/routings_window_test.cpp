@@ -1,0 +1,134 @@
+#include "ui/main/row_list.h"
+#include "ui/main/window_routings.h"
+#include "ui/prefs/window_prefs.h"
+#include "ui_fixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace cvn::testing {
+namespace {
+
+// The program started on a scenario, with the routings display at hand.
+class RoutingsWindowUi : public UiTest {
+protected:
+    RoutingsWindowUi() {
+        WindowPrefs::install(application);
+        WindowRoutings::install(application);
+    }
+    ~RoutingsWindowUi() override {
+        if (WindowRoutings* routings = WindowRoutings::current()) routings->close();
+        settle();
+    }
+
+    void start(const char* scenario) {
+        startUp();
+        if (QString::fromUtf8(scenario) != app().selectedSceneText()) choose(QString::fromUtf8(scenario));
+        window().activateWindow();
+        settle();
+    }
+
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // The rows the window shows, as texts.
+    static QStringList shownRow(const WindowRoutings& routings, int row) {
+        QStringList cells;
+        const QAbstractItemModel* model = routings.Listing->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells.append(model->index(row, column).data().toString());
+        }
+        return cells;
+    }
+};
+
+TEST_F(RoutingsWindowUi, FollowsTheRunWithoutTakingTheFocus) {
+    start("Box");
+    ASSERT_EQ(QApplication::activeWindow(), &window());
+
+    app().routingsDisplay(true);
+    settle();
+    WindowRoutings* routings = WindowRoutings::current();
+    ASSERT_NE(routings, nullptr);
+    EXPECT_TRUE(routings->isVisible());
+    EXPECT_EQ(routings->windowTitle(), "Routings");
+    EXPECT_EQ(routings->windowType(), Qt::Tool);
+    EXPECT_EQ(routings->pos(), QPoint(1920 - 465, 38));
+    EXPECT_EQ(routings->centralWidget()->width(), 465);
+    EXPECT_EQ(routings->Listing->model()->rowCount(), app().routingsRows.count());
+    EXPECT_EQ(shownRow(*routings, 0), app().routingsRows[0]);
+    // It is shown without being activated (the offscreen test platform
+    // activates every window it shows; a desktop does not).
+    EXPECT_TRUE(routings->testAttribute(Qt::WA_ShowWithoutActivating));
+    window().activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &window());
+
+    // A run with a turn-off: the list follows every cycle, the focus stays.
+    window().PushRunBrkCont->click();
+    bool turned = false;
+    for (int cycle = 0; cycle < 400 && !turned; ++cycle) {
+        tick();
+        settle();
+        for (qint64 i = 0; i <= app().navgenerated.ubound(); ++i) turned = turned || app().navgenerated[i];
+    }
+    ASSERT_TRUE(turned) << "Box made no turn waypoint";
+    ASSERT_EQ(WindowRoutings::current(), routings);
+    const int rows = routings->Listing->model()->rowCount();
+    ASSERT_EQ(rows, app().routingsRows.count());
+    for (int row = 0; row < rows; ++row) EXPECT_EQ(shownRow(*routings, row), app().routingsRows[row]) << row;
+    EXPECT_EQ(QApplication::activeWindow(), &window());
+    // The main window's coming to the front leaves the floating list open.
+    window().activateWindow();
+    settle();
+    EXPECT_EQ(WindowRoutings::current(), routings);
+}
+
+TEST_F(RoutingsWindowUi, AClickChoosesAFlightAndEscClosesTheList) {
+    start("Switzerland");
+    app().routingsDisplay(true);
+    settle();
+    WindowRoutings* routings = WindowRoutings::current();
+    ASSERT_NE(routings, nullptr);
+
+    const QRect cell = routings->Listing->visualRect(routings->Listing->model()->index(9, 1));
+    QTest::mouseClick(routings->Listing->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(app().flightnbr, 2);
+    EXPECT_EQ(app().flightwpt, 3);
+    window().PushRunBrkCont->click();
+    tick();
+    settle();
+    EXPECT_EQ(routings->Listing->currentIndex().row(), 9);
+
+    QPointer<WindowRoutings> closing = routings;
+    QTest::keyClick(routings, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_FALSE(app().fRoutings);
+    EXPECT_FALSE(app().wRoutings);
+    // The next cycle does not open it again.
+    tick();
+    settle();
+    EXPECT_EQ(WindowRoutings::current(), nullptr);
+}
+
+TEST_F(RoutingsWindowUi, OpeningThePreferencesClosesTheList) {
+    start("Switzerland");
+    app().routingsDisplay(true);
+    settle();
+    ASSERT_NE(WindowRoutings::current(), nullptr);
+    window().PushPrefs->click();
+    settle();
+    EXPECT_NE(WindowPrefs::current(), nullptr);
+    EXPECT_EQ(WindowRoutings::current(), nullptr);
+    EXPECT_FALSE(app().fRoutings);
+    WindowPrefs::current()->close();
+    settle();
+    EXPECT_EQ(WindowRoutings::current(), nullptr);
+}
+
+}  // namespace
+}  // namespace cvn::testing
