@@ -115,8 +115,7 @@ void saveWindow(Corvane& app, bool withUsageLog) {
     app.PrefsEvent_Close();
     // The usage log hears of the option only when this Save changed it.
     if (withUsageLog && app.pUpgrade != upgradeBefore) app.LogAfterPrefsSave();
-    // The restart keeps the tables just taken when the lists were edited.
-    if (app.fListsEdited) app.fCellChange = true;
+    // The lists are taken; the restart keeps them while fCellChange is set.
     app.fListsEdited = false;
     app.App10Start();
 }

@@ -62,6 +62,12 @@ void Corvane::App13InitScenario() {
         }
     }
 
+    // Turn waypoints belong to the routes of a run, not to the scenario: a
+    // start keeps none of them, also when it keeps the edited tables.
+    for (qint64 i = navid.ubound(); i >= 0; --i) {
+        if (navgenerated[i]) forEachNavColumn([i](auto& column) { column.removeAt(i); });
+    }
+
     fieldTotalText = QString::number(flightname.ubound() + 1);
     logData += selectedSceneText().left(1) + QStringLiteral("/");
 

@@ -231,6 +231,31 @@ TEST(PrefsWindowSave, TakesTheEditsAndRestartsWithThem) {
     EXPECT_EQ(app.flightname[5], "HB-NEW");
 }
 
+// The edited scenario stays for every later start, without the turn
+// waypoints that a run added to its navaids.
+TEST(PrefsWindowSave, LaterStartsKeepTheEditsButNotTheRunsWaypoints) {
+    PrefsWindowRun r("Box");
+    Corvane& app = r.app;
+    r.open();
+    r.selectTab(kFlights);
+    r.edit(0, 1, "EDIT1");
+    app.PrefsPushSave_Action();
+    ASSERT_EQ(app.flightname[0], "EDIT1");
+    const qint64 navaids = app.navid.count();
+
+    app.fRun = true;
+    bool generated = false;
+    for (int tick = 0; tick < 400 && !generated; ++tick) {
+        app.TimerSim_Action();
+        for (qint64 i = 0; i <= app.navgenerated.ubound(); ++i) generated = generated || app.navgenerated[i];
+    }
+    ASSERT_TRUE(generated) << "Box made no turn waypoint";
+    app.App10Start();
+    EXPECT_EQ(app.flightname[0], "EDIT1");
+    EXPECT_EQ(app.navid.count(), navaids);
+    for (qint64 i = 0; i <= app.navgenerated.ubound(); ++i) EXPECT_FALSE(app.navgenerated[i]);
+}
+
 // A deletion alone is an edit that Save keeps, also after a tab switch.
 TEST(PrefsWindowSave, ADeletionAloneIsKept) {
     PrefsWindowRun r;
