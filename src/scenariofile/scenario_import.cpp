@@ -56,6 +56,8 @@ void Corvane::App81Import() {
     fImp = true;
     impname = file.fileName();
     imppath = QDir::toNativeSeparators(file.absoluteFilePath());
+    // The imported scenario replaces tables edited in the preferences.
+    fCellChange = false;
     App10Start();
 }
 

@@ -1,5 +1,7 @@
 #include "prefs_window_support.h"
 
+#include <QFile>
+
 #include <functional>
 
 namespace cvn::testing {
@@ -254,6 +256,28 @@ TEST(PrefsWindowSave, LaterStartsKeepTheEditsButNotTheRunsWaypoints) {
     EXPECT_EQ(app.flightname[0], "EDIT1");
     EXPECT_EQ(app.navid.count(), navaids);
     for (qint64 i = 0; i <= app.navgenerated.ubound(); ++i) EXPECT_FALSE(app.navgenerated[i]);
+}
+
+// An imported scenario is loaded, not the edited one before it.
+TEST(PrefsWindowSave, AnImportReplacesTheEditedScenario) {
+    PrefsWindowRun other("Fan");
+    const QString file = other.t.platform.desktopFolder() + QStringLiteral("/Fan export.txt");
+    other.t.platform.saveDialogAnswers.push_back(file);
+    other.app.App80Export();
+    ASSERT_TRUE(QFile::exists(file));
+
+    PrefsWindowRun r;
+    r.open();
+    r.selectTab(kFlights);
+    r.edit(0, 1, "EDIT1");
+    r.app.PrefsPushSave_Action();
+    ASSERT_EQ(r.app.flightname[0], "EDIT1");
+    r.t.platform.openDialogAnswers.push_back(file);
+    r.app.App81Import();
+    EXPECT_TRUE(r.app.fImp);
+    EXPECT_FALSE(r.app.fCellChange);
+    ASSERT_EQ(r.app.flightname.count(), other.app.flightname.count());
+    EXPECT_EQ(r.app.flightname[0], other.app.flightname[0]);
 }
 
 // A deletion alone is an edit that Save keeps, also after a tab switch.
