@@ -65,6 +65,8 @@ void Corvane::App72UpdateConflicts(qint64 j, qint64 i, qint64 n) {
 
     conflictrows.append(row);
     conflictsol.append(n);
+    // The new row takes its place in the order the user chose.
+    if (conflictcol != -1) sortConflictColumn(conflictcol);
     platform().viewChanged(ViewChange::ConflictRow, conflictrows.ubound());
 }
 

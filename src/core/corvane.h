@@ -591,6 +591,11 @@ public:
     QString versionMarks() const;
     bool mwLoadEnabled = true;  // ProgressLoad: disabled while a run is paused
     qint64 winPrevPopScene = 0;  // the chooser row chosen before the current one
+    // Orders the conflicts list by column c (0 to 8) through its key cell 9,
+    // and its candidate numbers with it. A logic method (src/conflict), since
+    // every new row of the list is sorted by the last sort's column.
+    void sortConflictColumn(qint64 c);
+    Column<qint64> conflictrowdir;  // sort direction of each cell column, +1 or -1
     // (main window: further declarations here)
 
     // =====================================================================================

@@ -1,9 +1,9 @@
 #include "core/corvane.h"
+#include "core/list_sort.h"
 #include "core/numbers.h"
 #include "core/texts.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace cvn {
 
@@ -17,13 +17,6 @@ QString phaseRank(const QString& phase) {
         if (textEq(phase, QLatin1String(kPhases[rank]))) return QString::number(rank + 1);
     }
     return QStringLiteral("9");
-}
-
-// Digits of the sort tie-break: two, or more once the flight numbers need them.
-qint64 tieBreakWidth(qint64 rows) {
-    qint64 width = 2;
-    for (qint64 limit = 100; rows > limit; limit *= 10) ++width;
-    return width;
 }
 
 }  // namespace
@@ -89,28 +82,18 @@ void Corvane::refreshFlightList() {
 
 void Corvane::sortFlightColumn(qint64 c) {
     CVN_METHOD("Corvane.sortFlightColumn");
-    if (flightrowdir.count() != kFlightCells) {
-        flightrowdir.clear();
-        for (qint64 k = 0; k < kFlightCells; ++k) flightrowdir.append(1);
-    }
-    if (flightcol == -1 && c == 0) {
-        flightrowdir[0] = -1;
-    } else if (flightcol != -1 && c != flightcol) {
-        flightrowdir[c] = 1;
-    }
+    settleSortDirection(flightrowdir, kFlightCells, kKeyCell, flightcol, c);
     const bool ascending = flightrowdir[c] >= 0;
-    flightrowdir[kKeyCell] = flightrowdir[c];
 
+    // Two digits of tie-break, or more once the flight numbers need them.
     const qint64 rows = flightrows.count();
-    const qint64 width = tieBreakWidth(rows);
+    const qint64 width = tieBreakDigits(2, rows - 1);
     qint64 highest = 1;
     for (qint64 k = 0; k < width; ++k) highest *= 10;
     highest -= 1;
 
-    std::vector<QStringList> sorted;
-    sorted.reserve(static_cast<std::size_t>(rows));
     for (qint64 r = 0; r < rows; ++r) {
-        QStringList cells = flightrows[r];
+        QStringList& cells = flightrows[r];
         const qint64 n = cells.value(0).toLongLong() - 1;
         const QString text = cells.value(static_cast<qsizetype>(c));
         QString key;
@@ -134,14 +117,8 @@ void Corvane::sortFlightColumn(qint64 c) {
         }
         key += padLeftZeros(numberText(ascending ? n : highest - n), width);
         cells[kKeyCell] = key;
-        sorted.push_back(cells);
     }
-    std::stable_sort(sorted.begin(), sorted.end(), [ascending](const QStringList& a, const QStringList& b) {
-        const int order = a[kKeyCell].compare(b[kKeyCell], Qt::CaseInsensitive);
-        return ascending ? order < 0 : order > 0;
-    });
-    flightrows.clear();
-    for (const QStringList& cells : sorted) flightrows.append(cells);
+    applyOrder(flightrows, orderByKey(flightrows, kKeyCell, ascending));
     flightcol = c;
     platform().viewChanged(ViewChange::FlightList);
 }

@@ -24,6 +24,9 @@ protected:
         app.resetAircraft();
         app.fillAircraft();
         app.resetScenario();
+        // The lists as every scenario start leaves them: no sort asked for.
+        app.flightcol = -1;
+        app.conflictcol = -1;
     }
 
     void addAerodrome(const char* name, double lat, double lon, qint64 alt = 0) {

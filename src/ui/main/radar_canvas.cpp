@@ -38,7 +38,8 @@ void RadarCanvas::leaveEvent(QEvent* event) {
 
 void RadarCanvas::keyPressEvent(QKeyEvent* event) {
     if (onKey) onKey(keyText(*event), commandKeyHeld(*event));
-    QWidget::keyPressEvent(event);
+    // The canvas's keys are its own: Esc here stops, it does not quit.
+    event->accept();
 }
 
 QString keyText(const QKeyEvent& event) {

@@ -202,7 +202,7 @@ void WindowMain::buildControls() {
     // ---- Conflicts & Solutions ----
     GroupBox4 = group(QStringLiteral("Conflicts && Solutions"), 630, 296, 575, 230);
     ListboxConflicts =
-        new RowList(new RowListModel(conflictRows_, kConflictHeadings), kConflictWidths, 9, GroupBox4);
+        new RowList(new RowListModel(app_.conflictrows, kConflictHeadings), kConflictWidths, 9, GroupBox4);
     ListboxConflicts->setItemDelegate(
         new RowPaintDelegate(app_.colredish, app_.colwhite, app_.colgrey, app_.colblack, ListboxConflicts));
     at.put(ListboxConflicts, 645, 328, 545, 183);
@@ -422,7 +422,10 @@ void WindowMain::ListboxFlights_HeaderPressed(int column) {
     application_.guarded([&] { app_.sortFlightColumn(column); });
 }
 
-void WindowMain::ListboxConflicts_HeaderPressed(int) {}
+void WindowMain::ListboxConflicts_HeaderPressed(int column) {
+    application_.guarded([&] { app_.sortConflictColumn(column); });
+    showConflicts(false);
+}
 
 // ---- What the logic reports -------------------------------------------------------------------
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/columns.h"
 #include "core/platform.h"
 
 #include <QMainWindow>
-#include <QStringList>
 
 class QComboBox;
 class QFrame;
@@ -148,8 +146,6 @@ private:
 
     Application& application_;
     Corvane& app_;
-    // The conflicts list's rows until the conflict detection keeps them.
-    Column<QStringList> conflictRows_;
 };
 
 }  // namespace cvn

@@ -1,0 +1,50 @@
+#include "ui/main/window_placement.h"
+#include "ui_fixture.h"
+
+namespace cvn::testing {
+namespace {
+
+TEST(OpeningPlace, RememberedPlaceKeptOnTheScreenOrCentred) {
+    struct Case {
+        const char* name;
+        qint64 top, left;
+        QSize screen;
+        QPoint expected;  // left, top
+    };
+    const QSize window(1230, 780);
+    const QSize full(1920, 1080);
+    const Case cases[] = {
+        {"nothing remembered: centred", 0, 0, full, {345, 150}},
+        {"remembered", 300, 200, full, {200, 300}},
+        {"bottom below the screen: to the top", 400, 200, full, {200, 50}},
+        {"right edge beyond the screen: to the left edge", 250, 800, full, {0, 250}},
+        {"top under 50 raised", 30, 100, full, {100, 50}},
+        {"negative left", 100, -20, full, {0, 100}},
+        {"negative top counts as none: centred", -5, 900, full, {345, 150}},
+        {"screen smaller than the window", 0, 0, QSize(1024, 600), {0, 50}},
+        {"odd sizes: halves dropped", 0, 0, QSize(1921, 1081), {345, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(openingPlace(c.top, c.left, window, c.screen), c.expected);
+    }
+}
+
+class MainWindowPlace : public UiTest {};
+
+TEST_F(MainWindowPlace, OpensAtTheRememberedPlaceAndRemembersMoves) {
+    application.Event_Open();
+    app().wmt = 120;
+    app().wml = 40;
+    fire(TimerId::Intro);
+    EXPECT_EQ(window().geometry().topLeft(), QPoint(40, 120));
+    EXPECT_EQ(app().wmh, window().height());
+    EXPECT_EQ(app().wmw, window().width());
+    window().move(300, 90);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app().wmt, window().geometry().top());
+    EXPECT_EQ(app().wml, window().geometry().left());
+}
+
+}  // namespace
+}  // namespace cvn::testing
