@@ -99,6 +99,30 @@ TEST_F(Keys, EscapeQuitsAfterStoppingTheRun) {
     EXPECT_TRUE(QString::fromUtf8(prefs.readAll()).contains(QStringLiteral("Windows: WM01500345")));
 }
 
+TEST_F(Keys, EscapeInsideACycleStopsTheRunBeforeTheProgramEnds) {
+    choose(QStringLiteral("Box"));
+    run();
+    bool pressed = false;
+    qint64 cyclesAtPress = 0;
+    platform.onPump = [&] {
+        if (pressed || app().cycleDepth == 0) return;
+        pressed = true;
+        cyclesAtPress = app().ctrcycle;
+        QTest::keyClick(&window(), Qt::Key_Escape);
+    };
+    for (int k = 0; k < 40 && !pressed; ++k) tick();
+    platform.onPump = nullptr;
+    ASSERT_TRUE(pressed) << "no event pass inside a cycle";
+    EXPECT_TRUE(application.quitting());
+    EXPECT_EQ(app().cycleDepth, 0);
+    EXPECT_FALSE(app().fRun);
+    EXPECT_TRUE(app().fStop);
+    EXPECT_FALSE(timerRunning(TimerId::Sim));
+    tick();
+    EXPECT_EQ(app().ctrcycle, cyclesAtPress) << "no cycle after the quit";
+    EXPECT_TRUE(QFile::exists(app().prefsfile));
+}
+
 TEST_F(Keys, CommandPeriodQuitsAndPeriodAloneDoesNot) {
     key(Qt::Key_Period);
     EXPECT_FALSE(application.quitting());

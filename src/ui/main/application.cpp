@@ -20,6 +20,11 @@ constexpr int kIntroDebugMs = 500;
 
 Application::Application(Platform& platform) : platform_(platform), corvane_(platform) {
     theApplication = this;
+    // A quit that comes from the desktop rather than from the main window
+    // (the session ends) still stops the run and writes what the closing writes.
+    if (QCoreApplication* desktop = QCoreApplication::instance()) {
+        connect(desktop, &QCoreApplication::aboutToQuit, this, [this] { guarded([&] { mainWindowClosed(); }); });
+    }
 }
 
 Application::~Application() {
