@@ -2,6 +2,7 @@
 #include "ui/main/guarded_application.h"
 #include "ui/main/qt_platform.h"
 #include "ui/main/window_routings.h"
+#include "ui/menu/menu_commands.h"
 #include "ui/prefs/window_prefs.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
 
     cvn::WindowPrefs::install(application);
     cvn::WindowRoutings::install(application);
+    // The menu bar and its commands exist before any window opens.
+    cvn::MenuCommands menus(application);
+
     application.Event_Open();
     return cvn::GuardedApplication::exec();
 }

@@ -1,0 +1,64 @@
+#include "core/corvane.h"
+#include "core/texts.h"
+#include "ui/menu/menu_enabling.h"
+
+namespace cvn {
+
+namespace {
+
+const QString kMainTitle = QStringLiteral("Corvane");
+// A key holds the position as its last character: one digit.
+constexpr qint64 kMostListed = 10;
+
+}  // namespace
+
+QString windowKey(const QString& title, qint64 position) {
+    return (textEq(title, kMainTitle) ? QStringLiteral("0") : QStringLiteral("9")) + title + QString::number(position);
+}
+
+void sortWindowMenu(Column<QString>& wintab) {
+    // Few keys: a plain insertion sort, letter case ignored.
+    for (qint64 i = 2; i <= wintab.ubound(); ++i) {
+        for (qint64 k = i; k > 1 && QString::compare(wintab[k - 1], wintab[k], Qt::CaseInsensitive) > 0; --k) {
+            std::swap(wintab[k - 1], wintab[k]);
+        }
+    }
+}
+
+void windowListStep(MenuCvn& bar, Corvane& app, const OpenWindows& windows) {
+    CVN_METHOD("Corvane.windowListStep");
+    MenuItem& close = bar.item(QStringLiteral("MenuWindowClose"));
+    MenuItem& show = bar.item(QStringLiteral("MenuWindowShow"));
+    close.enabled = false;
+    show.enabled = false;
+    bar.item(QStringLiteral("MenuWindowRoutings")).enabled = app.fAdmin;
+
+    // The last pass's window items stand after the last separator.
+    std::vector<MenuItem>& items = bar.menu(QStringLiteral("MenuWindow")).items;
+    while (!items.empty() && !items.back().isSeparator()) items.pop_back();
+
+    app.wintab.clear();
+    app.wintab.append(QString());
+    const qint64 listed = std::min<qint64>(static_cast<qint64>(windows.size()), kMostListed);
+    for (qint64 i = 0; i < listed; ++i) app.wintab.append(windowKey(windows[static_cast<std::size_t>(i)].title, i));
+    sortWindowMenu(app.wintab);
+
+    const QString& frontTitle = windows.empty() ? QString() : windows.front().title;
+    for (qint64 k = 1; k <= app.wintab.ubound(); ++k) {
+        const QString& key = app.wintab[k];
+        const qint64 position = key.right(1).toLongLong();
+        MenuItem made;
+        made.caption = key.mid(1, key.size() - 2);
+        made.name = QStringLiteral("MenuWindow") + QString::number(position);
+        if (windows[static_cast<std::size_t>(position)].minimised) {
+            made.checked = true;
+            show.enabled = true;
+        } else {
+            if (textEq(made.caption, frontTitle)) made.checked = true;
+            close.enabled = true;
+        }
+        items.push_back(made);
+    }
+}
+
+}  // namespace cvn
