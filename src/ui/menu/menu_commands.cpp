@@ -148,9 +148,18 @@ bool MenuCommands::listedWindow(const QWidget* widget) {
     }
 }
 
-void MenuCommands::moveToFront(QWidget* window) {
+void MenuCommands::forget(const QWidget* window) {
     std::erase_if(order_, [window](const QPointer<QWidget>& known) { return known.isNull() || known == window; });
+}
+
+void MenuCommands::moveToFront(QWidget* window) {
+    forget(window);
     order_.insert(order_.begin(), window);
+}
+
+void MenuCommands::moveToBack(QWidget* window) {
+    forget(window);
+    order_.emplace_back(window);
 }
 
 std::vector<QWidget*> MenuCommands::windowList() const {
@@ -187,9 +196,17 @@ void MenuCommands::bringToFront(QWidget* window) {
 bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
-    case QEvent::WindowActivate: {
+    case QEvent::WindowActivate:
+    case QEvent::WindowStateChange: {
+        // A window shown or activated comes to the front; a minimised one
+        // goes behind all others.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget->isWindow()) moveToFront(widget);
+        if (widget == nullptr || !widget->isWindow()) break;
+        if (widget->isMinimized()) {
+            moveToBack(widget);
+        } else if (event->type() != QEvent::WindowStateChange) {
+            moveToFront(widget);
+        }
         break;
     }
     case QEvent::ShortcutOverride:

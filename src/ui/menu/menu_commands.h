@@ -98,7 +98,9 @@ private:
     void closeRoutings();
     // Whether the window is one of the program's own windows of the list.
     static bool listedWindow(const QWidget* widget);
+    void forget(const QWidget* window);
     void moveToFront(QWidget* window);
+    void moveToBack(QWidget* window);
 
     Application& application_;
     Corvane& app_;

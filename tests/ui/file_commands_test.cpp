@@ -1,0 +1,209 @@
+#include "menu_fixture.h"
+
+#include "scenariofile/scenario_text.h"
+#include "ui/main/window_hints.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+
+namespace cvn::testing {
+namespace {
+
+class FileCommands : public MenuTest {
+protected:
+    void SetUp() override {
+        startUp();
+        platform.viewChanges.clear();
+    }
+
+    bool chooserListOpen() { return window().PopupScene->view()->isVisible(); }
+
+    // A scenario file on the desktop under a name the scenario list does not hold.
+    QString scenarioFile(const char* name) {
+        QString text;
+        QString problem;
+        EXPECT_TRUE(scenariofile::scenarioFileText(app(), QString::fromLatin1(name), text, problem));
+        const QString path = platform.desktopFolder() + QStringLiteral("/") + QString::fromLatin1(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return path;
+    }
+};
+
+TEST_F(FileCommands, OpenClicksTheScenarioChooserOpen) {
+    ASSERT_FALSE(chooserListOpen());
+    menus.choose(QStringLiteral("MenuFileOpen"));
+    EXPECT_TRUE(chooserListOpen());
+    window().PopupScene->hidePopup();
+    // Nothing else happened: no stop, no restart.
+    EXPECT_FALSE(app().fStop);
+    EXPECT_EQ(platform.beeps, 0);
+    EXPECT_FALSE(restarted());
+}
+
+TEST_F(FileCommands, OpenStopsACycleThatIsStillUnderWay) {
+    window().PushRunBrkCont->click();
+    bool chosen = false;
+    platform.onPump = [&] {
+        if (chosen) return;
+        chosen = true;
+        // Break in the middle of a cycle, then File/Open (enabled, the run flag is off).
+        window().PushRunBrkCont->click();
+        EXPECT_EQ(app().cycleDepth, 1);
+        EXPECT_TRUE(enabled("MenuFileOpen"));
+        menus.choose(QStringLiteral("MenuFileOpen"));
+    };
+    // The first cycle with a flight under way lets events run.
+    for (int k = 0; k < 30 && !chosen; ++k) tick();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(runCaption(), QStringLiteral("Re-Run")) << "Stop was pressed";
+    EXPECT_TRUE(app().fStop);
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_FALSE(timerRunning(TimerId::Sim));
+    EXPECT_TRUE(chooserListOpen());
+    EXPECT_EQ(app().cycleDepth, 0);
+    window().PopupScene->hidePopup();
+}
+
+TEST_F(FileCommands, OpenClicksWhateverWindowOfTheProgramLiesOverTheChooser) {
+    menus.choose(QStringLiteral("MenuHelpHints"));
+    WindowHints* hints = application.windowHints();
+    ASSERT_NE(hints, nullptr);
+    // The hints window over the chooser's centre.
+    const QPoint centre = window().PopupScene->mapToGlobal(window().PopupScene->rect().center());
+    hints->move(centre - QPoint(100, 100));
+    ASSERT_TRUE(hints->frameGeometry().contains(centre));
+    menus.choose(QStringLiteral("MenuFileOpen"));
+    EXPECT_FALSE(chooserListOpen());
+    EXPECT_TRUE(app().wHints);
+    EXPECT_FALSE(restarted());
+}
+
+TEST_F(FileCommands, RunPressesTheRunButtonOnlyWhenItReadsRunOrContinue) {
+    menus.choose(QStringLiteral("MenuHelpHints"));
+    ASSERT_NE(menus.windowList().front(), &window());
+    menus.choose(QStringLiteral("MenuFileRun"));
+    EXPECT_EQ(runCaption(), QStringLiteral("Break"));
+    EXPECT_EQ(menus.windowList().front(), &window()) << "the main window came to the front";
+    EXPECT_TRUE(timerRunning(TimerId::Sim));
+
+    for (const char* caption : {"Break", "Re-Run"}) {
+        SCOPED_TRACE(caption);
+        if (runCaption() != QString::fromLatin1(caption)) window().PushStop->click();
+        ASSERT_EQ(runCaption(), QString::fromLatin1(caption));
+        const bool running = app().fRun;
+        menus.choose(QStringLiteral("MenuFileRun"));
+        EXPECT_EQ(runCaption(), QString::fromLatin1(caption));
+        EXPECT_EQ(app().fRun, running);
+    }
+
+    // A paused run goes on.
+    window().PushRunBrkCont->click();
+    ASSERT_EQ(runCaption(), QStringLiteral("Break"));
+    window().PushRunBrkCont->click();
+    ASSERT_EQ(runCaption(), QStringLiteral("Continue"));
+    menus.choose(QStringLiteral("MenuFileRun"));
+    EXPECT_EQ(runCaption(), QStringLiteral("Break"));
+    EXPECT_TRUE(app().fRun);
+}
+
+TEST_F(FileCommands, ACancelledImportLeavesAPausedRunAsItWas) {
+    window().PushRunBrkCont->click();
+    tick();
+    window().PushRunBrkCont->click();
+    ASSERT_EQ(runCaption(), QStringLiteral("Continue"));
+    ASSERT_TRUE(enabled("MenuFileImport"));
+    platform.viewChanges.clear();
+
+    menus.choose(QStringLiteral("MenuFileImport"));
+    EXPECT_EQ(platform.openDialogFilters.size(), 1u);
+    EXPECT_FALSE(restarted());
+    EXPECT_TRUE(platform.boxes.empty());
+
+    // Continue still runs cycles.
+    window().PushRunBrkCont->click();
+    const qint64 cycles = app().ctrcycle;
+    tick();
+    EXPECT_EQ(app().ctrcycle, cycles + 1);
+}
+
+TEST_F(FileCommands, AnAcceptedImportRestartsOnceWithTheTimerOffAndTheRoutingsClosed) {
+    const QString path = scenarioFile("Menu import.txt");
+    window().PushRunBrkCont->click();
+    window().PushRunBrkCont->click();
+    app().fRoutings = true;
+    const qint64 epoch = app().epoch;
+    platform.openDialogAnswers.push_back(path);
+
+    menus.choose(QStringLiteral("MenuFileImport"));
+    EXPECT_TRUE(platform.boxes.empty()) << platform.boxTexts().front().toStdString();
+    EXPECT_TRUE(app().fImp);
+    EXPECT_EQ(app().impname, QStringLiteral("Menu import.txt"));
+    EXPECT_EQ(app().epoch, epoch + 1) << "one restart";
+    EXPECT_FALSE(timerRunning(TimerId::Sim));
+    EXPECT_FALSE(app().fRoutings);
+    EXPECT_EQ(runCaption(), QStringLiteral("Run"));
+    EXPECT_EQ(window().PopupScene->currentText(), QStringLiteral("Menu import.txt"));
+    // New Random Scenario waits until the import is no longer pending.
+    app().pScenario = QStringLiteral("Random");
+    EXPECT_FALSE(enabled("MenuFileRandom"));
+}
+
+TEST_F(FileCommands, ExportWritesTheScenarioOrChangesNothingWhenCancelled) {
+    window().PushRunBrkCont->click();
+    platform.viewChanges.clear();
+    menus.choose(QStringLiteral("MenuFileExport"));
+    EXPECT_EQ(platform.saveDialogCount, 1);
+    EXPECT_FALSE(restarted());
+    EXPECT_TRUE(app().fRun) << "a cancelled export leaves the run going";
+    EXPECT_TRUE(enabled("MenuFileExport"));
+
+    const QString path = app().scenarioFolder() + QStringLiteral("/Swiss copy.txt");
+    platform.saveDialogAnswers.push_back(path);
+    menus.choose(QStringLiteral("MenuFileExport"));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(restarted());
+    EXPECT_FALSE(app().fRun);
+    EXPECT_EQ(window().PopupScene->currentText(), QStringLiteral("Swiss copy.txt"));
+}
+
+TEST_F(FileCommands, NewRandomScenarioGeneratesAndStartsOne) {
+    window().PushRunBrkCont->click();
+    window().PushRunBrkCont->click();
+    ASSERT_EQ(runCaption(), QStringLiteral("Continue"));
+    platform.viewChanges.clear();
+    menus.choose(QStringLiteral("MenuFileRandom"));
+    EXPECT_EQ(app().pScenario, QStringLiteral("Random"));
+    EXPECT_TRUE(restarted());
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_TRUE(platform.boxes[0].text.startsWith(QStringLiteral("A 'Random' scenario around ")));
+    EXPECT_EQ(window().PopupScene->currentText(), QStringLiteral("Random"));
+    EXPECT_EQ(runCaption(), QStringLiteral("Run"));
+    EXPECT_FALSE(app().fBreak);
+    EXPECT_TRUE(enabled("MenuFileRandom"));
+}
+
+TEST_F(FileCommands, QuitStopsTheRunThenClosesTheMainWindow) {
+    window().PushRunBrkCont->click();
+    QFile::remove(app().prefsfile);
+    menus.choose(QStringLiteral("MenuAppQuit"));
+    EXPECT_TRUE(application.quitting());
+    EXPECT_EQ(application.exitCode(), 0);
+    EXPECT_FALSE(app().fRun);
+    EXPECT_TRUE(app().fStop);
+    EXPECT_FALSE(timerRunning(TimerId::Sim));
+    EXPECT_FALSE(app().wMain);
+    EXPECT_TRUE(QFile::exists(app().prefsfile));
+}
+
+TEST_F(FileCommands, QuitReadsExitEverywhere) {
+    EXPECT_EQ(shown("MenuAppQuit")->text(), QStringLiteral("Exit\tCtrl+Q"));
+    QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(application.quitting());
+}
+
+}  // namespace
+}  // namespace cvn::testing
