@@ -4,6 +4,7 @@
 #include "ui/main/window_hints.h"
 
 #include <QLabel>
+#include <QTest>
 
 namespace cvn::testing {
 namespace {
@@ -154,6 +155,49 @@ TEST_F(AppHelpCommands, DebugSwitchesTheModeTheVersionMarkAndTheCheckMark) {
     // The next scenario start shows the version as the mode says.
     app().App10Start();
     EXPECT_EQ(window().LabelVersion->text(), version);
+}
+
+TEST_F(AppHelpCommands, ShowRoutingsSwitchesTheRoutingsDisplay) {
+    EXPECT_FALSE(enabled("MenuWindowRoutings")) << "for the administrator only";
+    app().fAdmin = true;
+    ASSERT_TRUE(enabled("MenuWindowRoutings"));
+    app().flightnbr = 3;
+    app().flightwpt = 2;
+    menus.choose(QStringLiteral("MenuWindowRoutings"));
+    ASSERT_NE(WindowRoutings::current(), nullptr);
+    EXPECT_TRUE(app().fRoutings);
+    EXPECT_EQ(app().flightnbr, 0);
+    EXPECT_EQ(app().flightwpt, 0);
+    EXPECT_EQ(shown("MenuWindowRoutings")->text(), QStringLiteral("Hide Routings\tCtrl+R"));
+    // It floats without taking the focus: the main window stays in front.
+    EXPECT_EQ(menus.windowList().front(), &window());
+    EXPECT_TRUE(enabled("MenuFileRun"));
+    EXPECT_EQ(windowItems(), QStringList({"Corvane", "Routings"}));
+
+    menus.choose(QStringLiteral("MenuWindowRoutings"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(WindowRoutings::current(), nullptr);
+    EXPECT_FALSE(app().fRoutings);
+    EXPECT_EQ(shown("MenuWindowRoutings")->text(), QStringLiteral("Show Routings\tCtrl+R"));
+
+    // Closed by its own frame: the caption follows at the next pass.
+    menus.choose(QStringLiteral("MenuWindowRoutings"));
+    ASSERT_NE(WindowRoutings::current(), nullptr);
+    WindowRoutings::current()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(app().fRoutings);
+    menus.Event_EnableMenuItems();
+    EXPECT_EQ(shown("MenuWindowRoutings")->text(), QStringLiteral("Show Routings\tCtrl+R"));
+}
+
+TEST_F(AppHelpCommands, CtrlRChoosesRunFirstAndShowRoutingsWhenRunIsOff) {
+    app().fAdmin = true;
+    QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(runCaption(), QStringLiteral("Break"));
+    EXPECT_FALSE(app().fRoutings);
+    QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(app().fRoutings);
+    EXPECT_NE(WindowRoutings::current(), nullptr);
 }
 
 }  // namespace

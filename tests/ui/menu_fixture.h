@@ -2,6 +2,8 @@
 
 #include "ui/menu/menu_bar_view.h"
 #include "ui/menu/menu_commands.h"
+#include "ui/main/window_routings.h"
+#include "ui/prefs/window_prefs.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -13,6 +15,11 @@ namespace cvn::testing {
 // starts it.
 class MenuTest : public UiTest {
 protected:
+    MenuTest() {
+        WindowPrefs::install(application);
+        WindowRoutings::install(application);
+    }
+
     MenuCommands menus{application};
 
     static MenuBarView* viewOf(QMainWindow& window) { return dynamic_cast<MenuBarView*>(window.menuWidget()); }

@@ -79,6 +79,10 @@ void MenuCommands::MenuHelpDebug_Action() {
     bar_.item(QStringLiteral("MenuHelpDebug")).checked = app_.pDebug;
 }
 
+void MenuCommands::openRoutings() { app_.routingsDisplay(true); }
+
+void MenuCommands::closeRoutings() { app_.routingsDisplay(false); }
+
 void MenuCommands::MenuWindowRoutings_Action() {
     CVN_METHOD("Corvane.MenuWindowRoutings_Action");
     MenuItem& item = bar_.item(QStringLiteral("MenuWindowRoutings"));

@@ -157,6 +157,14 @@ void MenuCommands::moveToFront(QWidget* window) {
     order_.insert(order_.begin(), window);
 }
 
+void MenuCommands::moveBehindFront(QWidget* window) {
+    forget(window);
+    const auto front = std::find_if(order_.begin(), order_.end(), [](const QPointer<QWidget>& known) {
+        return listedWindow(known);
+    });
+    order_.insert(front == order_.end() ? front : front + 1, window);
+}
+
 void MenuCommands::moveToBack(QWidget* window) {
     forget(window);
     order_.emplace_back(window);
@@ -204,6 +212,10 @@ bool MenuCommands::eventFilter(QObject* watched, QEvent* event) {
         if (widget == nullptr || !widget->isWindow()) break;
         if (widget->isMinimized()) {
             moveToBack(widget);
+        } else if (event->type() == QEvent::Show && widget->testAttribute(Qt::WA_ShowWithoutActivating)) {
+            // A floating window that comes up without the focus leaves the
+            // front window in front.
+            moveBehindFront(widget);
         } else if (event->type() != QEvent::WindowStateChange) {
             moveToFront(widget);
         }

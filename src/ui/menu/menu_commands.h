@@ -101,6 +101,7 @@ private:
     void forget(const QWidget* window);
     void moveToFront(QWidget* window);
     void moveToBack(QWidget* window);
+    void moveBehindFront(QWidget* window);
 
     Application& application_;
     Corvane& app_;

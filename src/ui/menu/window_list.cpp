@@ -31,7 +31,11 @@ void windowListStep(MenuCvn& bar, Corvane& app, const OpenWindows& windows) {
     MenuItem& show = bar.item(QStringLiteral("MenuWindowShow"));
     close.enabled = false;
     show.enabled = false;
-    bar.item(QStringLiteral("MenuWindowRoutings")).enabled = app.fAdmin;
+    MenuItem& routings = bar.item(QStringLiteral("MenuWindowRoutings"));
+    routings.enabled = app.fAdmin;
+    // The caption tells what the item will do, also after the routings
+    // window was closed another way.
+    routings.caption = app.fRoutings ? QStringLiteral("Hide Routings") : QStringLiteral("Show Routings");
 
     // The last pass's window items stand after the last separator.
     std::vector<MenuItem>& items = bar.menu(QStringLiteral("MenuWindow")).items;

@@ -82,7 +82,11 @@ public:
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+        // Setting a text moves the cursor to its end: an editor that already
+        // shows the cell keeps its cursor and selection.
+        auto* edit = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (edit->text() != text) edit->setText(text);
     }
 
 protected:

@@ -61,6 +61,8 @@ public:
     // Opens the in-place editor on a cell (the cell that had it closes first).
     void openCell(qint64 row, qint64 column);
     bool editing() const { return editedCell_.isValid(); }
+    // The in-place editor while a cell is being edited, else null.
+    QLineEdit* cellEditor() const { return editing() ? editor_.data() : nullptr; }
     // The row the user selected, as the logic keeps it.
     void showSelection(qint64 row);
 
