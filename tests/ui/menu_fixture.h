@@ -19,6 +19,13 @@ protected:
         WindowPrefs::install(application);
         WindowRoutings::install(application);
     }
+    // The preferences and routings windows belong to no application object:
+    // none may outlive this test's.
+    ~MenuTest() override {
+        if (WindowPrefs* prefs = WindowPrefs::current()) prefs->close();
+        if (WindowRoutings* routings = WindowRoutings::current()) routings->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     MenuCommands menus{application};
 

@@ -17,11 +17,6 @@ constexpr Corvane::PrefsField kFields[] = {Corvane::PrefsField::Turn, Corvane::P
                                            Corvane::PrefsField::Ahead, Corvane::PrefsField::Aside,
                                            Corvane::PrefsField::Speed};
 
-TextSelection selectionOf(const QLineEdit& edit) {
-    return {edit.text(), edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition(),
-            edit.selectionLength()};
-}
-
 // Puts the text into the editor as typing would, so that the preferences
 // window takes the change as the user's, and leaves the cursor where the
 // text was taken out, with nothing selected.
@@ -32,6 +27,11 @@ void replaceText(QLineEdit& edit, const TextSelection& after) {
 }
 
 }  // namespace
+
+TextSelection selectionOf(const QLineEdit& edit) {
+    return {edit.text(), edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition(),
+            edit.selectionLength()};
+}
 
 QLineEdit* MenuCommands::editTarget() const {
     WindowPrefs* prefs = WindowPrefs::current();
@@ -70,7 +70,7 @@ void MenuCommands::MenuEditClear_Action() {
     CVN_METHOD("Corvane.MenuEditClear_Action");
     const OpenWindows windows = openWindows();
     WindowPrefs* prefs = WindowPrefs::current();
-    if (prefs == nullptr || windows.empty() || !textEq(windows.front().title, QStringLiteral("Preferences"))) return;
+    if (prefs == nullptr || windows.empty() || !textEq(windows.front().title, kPrefsWindowTitle)) return;
     // A list tab on which no cell is being edited: nothing at all.
     const PrefsList* list = prefs->listOfTab(app_.prefsWin.TabPrefs);
     if (list != nullptr && !list->editing()) return;

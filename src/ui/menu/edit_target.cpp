@@ -14,7 +14,7 @@ constexpr qint64 kLastListTab = 6;
 
 EditTargetChoice chooseEditTarget(const OpenWindows& windows, qint64 tab, const QString& fld, bool tabListEditing) {
     EditTargetChoice choice;
-    if (windows.empty() || !textEq(windows.front().title, QStringLiteral("Preferences"))) return choice;
+    if (windows.empty() || !textEq(windows.front().title, kPrefsWindowTitle)) return choice;
     if (tab == kTabAsas) {
         for (const char* name : {"FieldAhead", "FieldAside", "FieldLvlch", "FieldTurn"}) {
             if (textEq(fld, QString::fromLatin1(name))) {

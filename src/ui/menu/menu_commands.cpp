@@ -91,12 +91,7 @@ void MenuCommands::Event_EnableMenuItems() {
         bar_.autoEnable();
         const OpenWindows windows = openWindows();
         const QLineEdit* target = editTarget();
-        TextSelection text;
-        if (target != nullptr) {
-            text.text = target->text();
-            text.start = target->hasSelectedText() ? target->selectionStart() : target->cursorPosition();
-            text.length = target->selectionLength();
-        }
+        const TextSelection text = target != nullptr ? selectionOf(*target) : TextSelection{};
         const bool clipboardHasText = !app_.platform().clipboardText().isEmpty();
         enableMenuItems(bar_, app_, windows, app_.mwRunCaption, target != nullptr ? &text : nullptr,
                         clipboardHasText);

@@ -20,6 +20,9 @@ class Application;
 class Corvane;
 class MenuBarView;
 
+// A text field's or cell editor's text and selection as the Edit rules read them.
+TextSelection selectionOf(const QLineEdit& edit);
+
 // The menu bar at work: it keeps the one bar (MenuCvn) as data, gives every
 // window that shows a menu bar its view of it, runs the enabling pass before
 // a menu opens or a shortcut acts, and runs the command bound to the name of

@@ -7,9 +7,6 @@ namespace cvn {
 
 namespace {
 
-const QString kMainTitle = QStringLiteral("Corvane");
-const QString kPrefsTitle = QStringLiteral("Preferences");
-
 void setEnabled(MenuCvn& bar, const char* name, bool on) { bar.item(QString::fromLatin1(name)).enabled = on; }
 
 }  // namespace
@@ -60,9 +57,9 @@ void enableMenuItems(MenuCvn& bar, Corvane& app, const OpenWindows& windows, con
 
     // What the front window allows.
     const QString& front = windows.front().title;
-    if (textEq(front, kMainTitle)) {
+    if (textEq(front, kMainWindowTitle)) {
         if (textEq(runCaption, QStringLiteral("Run"))) setEnabled(bar, "MenuFileRun", true);
-    } else if (textEq(front, kPrefsTitle)) {
+    } else if (textEq(front, kPrefsWindowTitle)) {
         enableEditItems(bar, target, clipboardHasText);
     }
 

@@ -11,6 +11,10 @@ namespace cvn {
 
 class Corvane;
 
+// The titles by which the menus know the main and the preferences window.
+inline const QString kMainWindowTitle = QStringLiteral("Corvane");
+inline const QString kPrefsWindowTitle = QStringLiteral("Preferences");
+
 // One open window of the program as the menus see it.
 struct OpenWindow {
     QString title;

@@ -6,14 +6,13 @@ namespace cvn {
 
 namespace {
 
-const QString kMainTitle = QStringLiteral("Corvane");
 // A key holds the position as its last character: one digit.
 constexpr qint64 kMostListed = 10;
 
 }  // namespace
 
 QString windowKey(const QString& title, qint64 position) {
-    return (textEq(title, kMainTitle) ? QStringLiteral("0") : QStringLiteral("9")) + title + QString::number(position);
+    return (textEq(title, kMainWindowTitle) ? QStringLiteral("0") : QStringLiteral("9")) + title + QString::number(position);
 }
 
 void sortWindowMenu(Column<QString>& wintab) {
