@@ -2,6 +2,8 @@
 
 #include "core/errors.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -68,6 +70,39 @@ qint64 roundHalfAway(double value) { return checkedToInt(std::round(value), valu
 qint64 floorToInt(double value) { return checkedToInt(std::floor(value), value); }
 
 qint64 truncToInt(double value) { return checkedToInt(std::trunc(value), value); }
+
+LeadingDigits leadingDigits(QStringView text) {
+    LeadingDigits n;
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (i < size && (text[i] == u'-' || text[i] == u'+')) {
+        n.negative = text[i] == u'-';
+        ++i;
+    }
+    for (; i < size && isDigit(text[i]); ++i) n.whole += text[i];
+    if (i < size && text[i] == u'.') {
+        for (++i; i < size && isDigit(text[i]); ++i) n.fraction += text[i];
+    }
+    n.found = !n.whole.isEmpty() || !n.fraction.isEmpty();
+    return n;
+}
+
+double leadingNumber(QStringView text) {
+    const LeadingDigits n = leadingDigits(text);
+    if (!n.found) return 0;
+    const std::string plain =
+        (n.whole.isEmpty() ? std::string("0") : n.whole.toStdString()) + "." + n.fraction.toStdString() + "0";
+    double value = 0;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large: whole digits that are not all zeros. Too small cannot
+        // happen without a leading non-zero digit, so it reads as 0.
+        const bool large = n.whole.contains(QRegularExpression(QStringLiteral("[1-9]")));
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return n.negative ? -value : value;
+}
 
 bool parseSaturatedInt(const QString& text, qint64& result) {
     const QString t = text.trimmed();

@@ -1,6 +1,7 @@
 #include "core/version_check.h"
 
 #include "core/corvane.h"
+#include "core/numbers.h"
 #include "core/texts.h"
 
 namespace cvn {
@@ -11,24 +12,7 @@ namespace {
 // a stray Return.
 constexpr int kNoDefaultButton = 0;
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
 }  // namespace
-
-double leadingNumber(const QString& text) {
-    qsizetype end = 0;
-    if (end < text.size() && (text[end] == u'+' || text[end] == u'-')) ++end;
-    qsizetype digits = 0;
-    while (end < text.size() && isAsciiDigit(text[end])) ++end, ++digits;
-    if (end < text.size() && text[end] == u'.') {
-        qsizetype fraction = end + 1;
-        while (fraction < text.size() && isAsciiDigit(text[fraction])) ++fraction;
-        digits += fraction - end - 1;
-        end = fraction;
-    }
-    if (digits == 0) return 0;
-    return text.left(end).toDouble();
-}
 
 double versionNumber(const QString& version) {
     return leadingNumber(version.left(4)) * 100 + leadingNumber(version.mid(5, 2));

@@ -1,5 +1,6 @@
 #include "core/corvane.h"
 #include "core/texts.h"
+#include "core/numbers.h"
 #include "geo/text_reading.h"
 
 namespace cvn {
@@ -65,18 +66,18 @@ void completeMarks(QString& text, Marks& marks) {
 // Each number ends at its mark and begins after the mark before it.
 Parts partsFromMarks(const QString& text, const Marks& m) {
     Parts parts;
-    if (m.degree > 0) parts.degrees = leadingValue(chars(text, 1, m.degree - 1));
+    if (m.degree > 0) parts.degrees = leadingNumber(chars(text, 1, m.degree - 1));
     if (m.minute > 0) {
-        parts.minutes = leadingValue(m.degree > 0 ? chars(text, m.degree + 1, m.minute - 1)
+        parts.minutes = leadingNumber(m.degree > 0 ? chars(text, m.degree + 1, m.minute - 1)
                                                   : chars(text, 1, m.minute - 1));
     }
     if (m.second > 0) {
         if (m.minute > 0) {
-            parts.seconds = leadingValue(chars(text, m.minute + 1, m.second - 1));
+            parts.seconds = leadingNumber(chars(text, m.minute + 1, m.second - 1));
         } else if (m.degree > 0) {
-            parts.seconds = leadingValue(chars(text, m.degree + 1, m.second - 1));
+            parts.seconds = leadingNumber(chars(text, m.degree + 1, m.second - 1));
         } else {
-            parts.seconds = leadingValue(chars(text, 1, m.second - 1));
+            parts.seconds = leadingNumber(chars(text, 1, m.second - 1));
         }
     }
     return parts;
@@ -87,8 +88,8 @@ Parts partsFromMarks(const QString& text, const Marks& m) {
 Parts compactParts(const QString& text, qsizetype degreesEnd, qsizetype minutesEnd, qsizetype point) {
     Parts parts;
     parts.compact = true;
-    parts.degrees = leadingValue(chars(text, 1, degreesEnd));
-    parts.minutes = leadingValue(chars(text, degreesEnd + 1, minutesEnd));
+    parts.degrees = leadingNumber(chars(text, 1, degreesEnd));
+    parts.minutes = leadingNumber(chars(text, degreesEnd + 1, minutesEnd));
     if (point > 0) parts.tenths = digitAfter(text, point);
     return parts;
 }
@@ -301,7 +302,7 @@ Corvane::CoordResult Corvane::parseLongitude(const QString& input) {
 
     if (m.none()) {
         Parts whole;
-        whole.degrees = leadingValue(t);
+        whole.degrees = leadingNumber(t);
         return checkedValue(whole, kLongitudeRange, west);
     }
     return checkedValue(partsFromMarks(t, m), kLongitudeRange, west);

@@ -11,33 +11,6 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
-double leadingValue(QStringView text) {
-    std::string number;
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        if (text[i] == u'-') number += '-';
-        ++i;
-    }
-    bool anyDigit = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        number += static_cast<char>(text[i].unicode());
-        anyDigit = true;
-    }
-    if (i < text.size() && text[i] == u'.') {
-        number += '.';
-        for (++i; i < text.size() && isDigit(text[i]); ++i) {
-            number += static_cast<char>(text[i].unicode());
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit) return 0;
-    if (number.front() == '-' && number.size() > 1 && number[1] == '.') number.insert(1, "0");
-    if (number.front() == '.') number.insert(0, "0");
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
-}
-
 bool isNumeric(QStringView text) {
     qsizetype i = 0;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;

@@ -5,11 +5,6 @@
 
 namespace cvn::textreading {
 
-// The number a text begins with: an optional sign, digits and an optional
-// decimal point with digits ("07" is 7, "30.5" is 30.5, "12." is 12, ".5" is
-// 0.5). A text that does not begin with a number is 0.
-double leadingValue(QStringView text);
-
 // True when the whole text is digits, optionally after one sign. The empty
 // text is not numeric.
 bool isNumeric(QStringView text);

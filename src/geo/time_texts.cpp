@@ -17,7 +17,7 @@ Corvane::TimeResult refusedTime(const char* reason) {
 
 // The number a field begins with, its fraction cut off. A field holds at
 // most two characters, so the value is always small.
-qint64 fieldValue(QStringView field) { return truncToInt(leadingValue(field)); }
+qint64 fieldValue(QStringView field) { return truncToInt(leadingNumber(field)); }
 
 QString twoDigits(qint64 n) { return padLeftZeros(QString::number(n), 2); }
 
