@@ -581,6 +581,9 @@ public:
     KeyCommand CanvasAirspace_KeyDown(const QString& key, bool commandKey);
     // The user chose a row of the scenario chooser.
     void PopupScene_Change(qint64 row);
+    // Before another scenario replaces tables edited in the preferences
+    // window: offers to export them, then lets the next start load afresh.
+    void offerKeepingChangedScenario();
     // A click on a row of the flights list shows that flight's data block.
     void ListboxFlights_CellClick(qint64 row);
     // A secondary window opened or closed during a run suspends or resumes it.

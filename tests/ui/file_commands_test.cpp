@@ -186,6 +186,23 @@ TEST_F(FileCommands, NewRandomScenarioGeneratesAndStartsOne) {
     EXPECT_TRUE(enabled("MenuFileRandom"));
 }
 
+// Tables edited in the preferences window once made the restart keep them,
+// so no new random scenario came.
+TEST_F(FileCommands, NewRandomScenarioReplacesEditedTablesAfterOfferingToKeepThem) {
+    menus.choose(QStringLiteral("MenuFileRandom"));
+    const std::vector<double> firstLatitudes = app().adlat.values();
+    app().fCellChange = true;
+    platform.boxes.clear();
+    platform.boxAnswers.push_back(kButtonNo);
+    menus.choose(QStringLiteral("MenuFileRandom"));
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_TRUE(platform.boxes[0].text.startsWith(QStringLiteral("Would you like to keep the changed scenario")));
+    EXPECT_TRUE(platform.boxes[1].text.startsWith(QStringLiteral("A 'Random' scenario around ")));
+    EXPECT_FALSE(app().fCellChange);
+    EXPECT_EQ(platform.saveDialogCount, 0) << "No: nothing is exported";
+    EXPECT_NE(app().adlat.values(), firstLatitudes) << "a new random scenario replaced the edited one";
+}
+
 TEST_F(FileCommands, QuitStopsTheRunThenClosesTheMainWindow) {
     window().PushRunBrkCont->click();
     QFile::remove(app().prefsfile);

@@ -129,16 +129,20 @@ void Corvane::PopupScene_Change(qint64 row) {
     platform().stopTimer(TimerId::Sim);
     fLoop = false;
 
-    if (fCellChange) {
-        const int answer =
-            platform().messageBox(convertEncodeUTF8(QStringLiteral(
-                                      "Would you like to keep the changed scenario before switching to another one?")),
-                                  MsgButtons::YesNo, MsgIcon::Question, kButtonYes);
-        if (answer == kButtonYes) App80Export();
-        fCellChange = false;
-    }
+    offerKeepingChangedScenario();
     pScenario = text;
     App10Start();
+}
+
+void Corvane::offerKeepingChangedScenario() {
+    CVN_METHOD("Corvane.offerKeepingChangedScenario");
+    if (!fCellChange) return;
+    const int answer =
+        platform().messageBox(convertEncodeUTF8(QStringLiteral(
+                                  "Would you like to keep the changed scenario before switching to another one?")),
+                              MsgButtons::YesNo, MsgIcon::Question, kButtonYes);
+    if (answer == kButtonYes) App80Export();
+    fCellChange = false;
 }
 
 void Corvane::ListboxFlights_CellClick(qint64 row) {

@@ -79,6 +79,8 @@ void MenuCommands::MenuFileExport_Action() {
 
 void MenuCommands::MenuFileRandom_Action() {
     CVN_METHOD("Corvane.MenuFileRandom_Action");
+    // Edited tables would otherwise be kept by the restart instead of a new scenario.
+    app_.offerKeepingChangedScenario();
     app_.pScenario = QStringLiteral("Random");
     app_.App10Start();
 }
