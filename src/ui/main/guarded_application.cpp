@@ -1,10 +1,11 @@
 #include "ui/main/guarded_application.h"
 
 #include "ui/main/application.h"
+#include "ui/main/widget_kit.h"
 
 namespace cvn {
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) { useProgramFont(); }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     if (!Application::exists()) return QApplication::notify(receiver, event);

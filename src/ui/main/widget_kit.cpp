@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,35 @@ namespace {
 
 constexpr int kDarkLightness = 128;
 
+// Where the Debian package puts the face's files.
+constexpr const char* kProgramFontFiles[] = {
+    "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Italic.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-BoldItalic.ttf",
+};
+
 }  // namespace
+
+bool useProgramFont() {
+    // Loaded by file, so that neither the font configuration nor the Qt
+    // platform in use (the offscreen one of the tests included) can match
+    // the family name to another face; an installation that keeps the files
+    // elsewhere still finds the face by its name.
+    for (const char* file : kProgramFontFiles) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    QFont font(kProgramFontFamily);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kProgramFontPixels);
+    // Hinted only vertically, the advances stay those of the design: a text
+    // measures the same on every display, so what fits in the tests fits on
+    // the desktop.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    const bool found = QFontInfo(font).family() == kProgramFontFamily;
+    if (!found) qWarning("The font \"%s\" is missing (Debian package fonts-liberation): texts may be cut off.",
+                         qPrintable(kProgramFontFamily));
+    QApplication::setFont(font);
+    return found;
+}
 
 QColor toQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour & 0xFFFFFF)); }
 

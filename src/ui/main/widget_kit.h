@@ -15,8 +15,21 @@ class QWidget;
 
 namespace cvn {
 
-// How a label or a field shows its text. Sizes are points of the system
-// font, one pixel a point; 0 keeps the system font's own size.
+// The one type face of every window, a narrow sans: the layouts place every
+// control at a fixed size, and the texts the program writes into them
+// (flight names, coordinates, the load meter's scale) show whole only in a
+// face this narrow. Made the application's font, so every control and the
+// radar's texts use it whatever the desktop's settings say.
+inline const QString kProgramFontFamily = QStringLiteral("Liberation Sans Narrow");
+// The size of the texts that the layouts give no size of their own.
+inline constexpr int kProgramFontPixels = 12;
+// Loads the face from the files of its Debian package (fonts-liberation) and
+// makes it the application's font; false when the face cannot be had, and
+// the desktop's font stands in.
+bool useProgramFont();
+
+// How a label or a field shows its text. Sizes are points of the program's
+// font, one pixel a point; 0 keeps the program font's own size.
 struct TextLook {
     int points = 0;
     bool bold = false;

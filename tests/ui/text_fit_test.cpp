@@ -1,0 +1,179 @@
+#include "ui/main/row_list.h"
+#include "ui/main/window_routings.h"
+#include "ui/prefs/window_prefs.h"
+#include "ui_fixture.h"
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+#include <map>
+
+namespace cvn::testing {
+namespace {
+
+// What the style leaves of a list cell for its text: the column less the
+// grid line and the text margin on either side.
+double cellRoom(const RowList& list, int column) {
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return list.columnWidth(column) - (list.showGrid() ? 1 : 0) - 2 * margin;
+}
+
+double headingRoom(const RowList& list, int column) {
+    const QHeaderView* header = list.horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return list.columnWidth(column) - 2 * margin;
+}
+
+// A control named by its place in its window.
+QString placeOf(const QWidget& control) {
+    const QPoint place = control.mapTo(control.window(), QPoint());
+    return QStringLiteral(" at %1,%2").arg(place.x()).arg(place.y());
+}
+
+double fieldRoom(const QLineEdit& field) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    // The line edit keeps two pixels free on either side of its text.
+    return field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).width() - 2 * 2;
+}
+
+// The texts seen that do not show whole: the widest one of each control or
+// column.
+struct Misfit {
+    QString text;
+    double needs = 0;
+    double room = 0;
+};
+
+class TextFit : public UiTest {
+protected:
+    TextFit() {
+        WindowPrefs::install(application);
+        WindowRoutings::install(application);
+    }
+    ~TextFit() override {
+        if (WindowRoutings* routings = WindowRoutings::current()) routings->close();
+        QCoreApplication::processEvents();
+    }
+
+    void misfit(const QString& where, const QString& text, double needs, double room) {
+        Misfit& widest = misfits_[where];
+        if (needs > widest.needs) widest = Misfit{text, needs, room};
+    }
+
+    void checkCells(const RowList& list, const QString& name) {
+        QFont font = list.font();
+        font.setUnderline(false);
+        const QFontMetricsF metrics(font);
+        const QAbstractItemModel* model = list.model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (list.isColumnHidden(column)) continue;
+            const double room = cellRoom(list, column);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->index(row, column).data().toString();
+                const double needs = metrics.horizontalAdvance(text);
+                if (needs > room) misfit(name + QStringLiteral(" column %1").arg(column), text, needs, room);
+            }
+        }
+    }
+
+    void checkHeadings(const RowList& list, const QString& name) {
+        const QFontMetricsF metrics(list.horizontalHeader()->font());
+        const QAbstractItemModel* model = list.model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (list.isColumnHidden(column)) continue;
+            const QString text = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            const double needs = metrics.horizontalAdvance(text);
+            const double room = headingRoom(list, column);
+            if (needs > room) misfit(name + QStringLiteral(" heading %1").arg(column), text, needs, room);
+        }
+    }
+
+    void checkLabel(const QLabel& label, const QString& name) {
+        const QRect room = label.contentsRect();
+        const QFontMetricsF metrics(label.font());
+        const QString text = label.text();
+        if (text.isEmpty()) return;
+        const QRectF needs = label.wordWrap()
+                                 ? metrics.boundingRect(QRectF(room), Qt::TextWordWrap | label.alignment(), text)
+                                 : metrics.boundingRect(QRectF(room), Qt::TextSingleLine | label.alignment(), text);
+        if (needs.width() > room.width() || metrics.height() > room.height() ||
+            (label.wordWrap() && needs.height() > room.height())) {
+            misfit(name + placeOf(label), text, needs.width(), room.width());
+        }
+    }
+
+    void checkField(const QLineEdit& field, const QString& name) {
+        const double needs = QFontMetricsF(field.font()).horizontalAdvance(field.text());
+        const double room = fieldRoom(field);
+        if (needs > room) misfit(name + placeOf(field), field.text(), needs, room);
+    }
+
+    void checkMainWindow() {
+        WindowMain& w = window();
+        checkCells(*w.ListboxFlights, QStringLiteral("flights list"));
+        checkCells(*w.ListboxConflicts, QStringLiteral("conflicts list"));
+        for (const QLabel* label : w.findChildren<QLabel*>()) {
+            if (label->isVisible()) checkLabel(*label, QStringLiteral("main window label"));
+        }
+        for (const QLineEdit* field : w.findChildren<QLineEdit*>()) {
+            if (field->isVisible()) checkField(*field, QStringLiteral("main window field"));
+        }
+        if (const WindowRoutings* routings = WindowRoutings::current()) {
+            checkCells(*routings->Listing, QStringLiteral("routings list"));
+        }
+    }
+
+    void runWhileChecking(const QString& scenario) {
+        if (scenario != app().selectedSceneText()) choose(scenario);
+        ASSERT_EQ(app().selectedSceneText(), scenario);
+        app().routingsDisplay(true);
+        QCoreApplication::processEvents();
+        checkMainWindow();
+        window().PushRunBrkCont->click();
+        for (int ticks = 0; !app().fStop && ticks < 3000; ++ticks) {
+            tick();
+            checkMainWindow();
+        }
+        ASSERT_TRUE(app().fStop) << scenario.toStdString() << " did not end";
+        checkMainWindow();
+    }
+
+    QString misfitList() const {
+        QString listed;
+        for (const auto& [where, widest] : misfits_) {
+            listed += QStringLiteral("%1: \"%2\" needs %3 px, has %4\n")
+                          .arg(where, widest.text)
+                          .arg(widest.needs)
+                          .arg(widest.room);
+        }
+        return listed;
+    }
+
+    std::map<QString, Misfit> misfits_;
+};
+
+TEST_F(TextFit, EveryTextOfEveryScenarioShowsWhole) {
+    startUp();
+    for (const char* scenario : {"Switzerland", "Fan", "Crossing", "Box", "Opposite", "Star", "Formation", "Random"}) {
+        SCOPED_TRACE(scenario);
+        runWhileChecking(QString::fromUtf8(scenario));
+    }
+    const WindowMain& w = window();
+    checkHeadings(*w.ListboxFlights, QStringLiteral("flights list"));
+    checkHeadings(*w.ListboxConflicts, QStringLiteral("conflicts list"));
+    ASSERT_NE(WindowRoutings::current(), nullptr);
+    checkHeadings(*WindowRoutings::current()->Listing, QStringLiteral("routings list"));
+    EXPECT_TRUE(misfits_.empty()) << misfits_.size() << " texts do not show whole:\n"
+                                  << misfitList().toStdString();
+}
+
+}  // namespace
+}  // namespace cvn::testing
