@@ -917,6 +917,9 @@ public:
     // (-1: leave the list where it is) and which row is selected (-1: none).
     static constexpr qint64 kRoutingsColumns = 8;
     static constexpr qint64 kRoutingsWidth = 465;
+    // Pixels of a row of the list, and of its heading with the list's border.
+    static constexpr qint64 kRoutingsRowHeight = 12;
+    static constexpr qint64 kRoutingsListHeader = 18;
     Column<QStringList> routingsRows;
     qint64 routingsTop = 0;
     qint64 routingsLeft = 0;

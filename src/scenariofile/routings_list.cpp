@@ -13,10 +13,8 @@ const QString kHeaderWord = QStringLiteral("Flight");
 // The window's place: its own top and left when the user moved it there,
 // else at the top right of the main screen.
 constexpr qint64 kDefaultTop = 38;
-// Pixels per row, of the header line, between list and window, and kept
-// free below the window on the screen.
-constexpr qint64 kRowHeight = 12;
-constexpr qint64 kListHeader = 18;
+// Pixels between list and window, and kept free below the window on the
+// screen.
 constexpr qint64 kWindowMargin = 28;
 constexpr qint64 kScreenReserve = 39;
 
@@ -55,7 +53,7 @@ void Corvane::showRoutings() {
     const QSize screen = platform().primaryScreenSize();
     routingsTop = wrt > 0 ? wrt : kDefaultTop;
     routingsLeft = wrl > 0 ? wrl : screen.width() - kRoutingsWidth;
-    routingsListHeight = routingsRows.count() * kRowHeight + kListHeader;
+    routingsListHeight = routingsRows.count() * kRoutingsRowHeight + kRoutingsListHeader;
     routingsHeight = routingsListHeight + kWindowMargin;
     routingsScrollBar = false;
     if (screen.height() - kScreenReserve < routingsHeight) {

@@ -97,9 +97,12 @@ TEST_F(Lists, ConflictRowsOfAWholeRunWithTheLastRowsInView) {
     ASSERT_GT(rows, 14);
     expectShowsRows(w.ListboxConflicts, app().conflictrows);
     EXPECT_EQ(w.ListboxConflicts->rowModel()->index(0, 0).data().toString(), QStringLiteral("1"));
-    EXPECT_TRUE(w.ListboxConflicts->verticalScrollIsOn());
-    EXPECT_EQ(w.ListboxConflicts->verticalScrollBar()->value(), rows - 14);
-    EXPECT_EQ(rowBackground(w.ListboxConflicts, rows - 14, 8).isValid(), true);
+    // The last row is in view, with the scroll bar to reach the first.
+    EXPECT_TRUE(w.ListboxConflicts->verticalScrollBar()->isVisible());
+    EXPECT_EQ(w.ListboxConflicts->verticalScrollBar()->value(), w.ListboxConflicts->verticalScrollBar()->maximum());
+    EXPECT_GT(w.ListboxConflicts->verticalScrollBar()->value(), 0);
+    const QRect last = w.ListboxConflicts->visualRect(w.ListboxConflicts->rowModel()->index(rows - 1, 0));
+    EXPECT_TRUE(w.ListboxConflicts->viewport()->rect().contains(last));
     EXPECT_EQ(app().fieldTotalText, w.FieldTotal->text());
     EXPECT_EQ(w.FieldFound->text(), QString::number(app().ctrconf));
     EXPECT_EQ(w.FieldSolved->text(), QString::number(app().ctrsol));
@@ -122,12 +125,15 @@ TEST_F(Lists, ConflictRowsOfAWholeRunWithTheLastRowsInView) {
     EXPECT_TRUE(w.ListboxConflicts->selectionModel()->selectedRows().isEmpty());
 }
 
-TEST_F(Lists, ManyFlightsSwitchTheScrollBarOn) {
+TEST_F(Lists, ManyFlightsShowTheScrollBar) {
     WindowMain& w = window();
-    EXPECT_FALSE(w.ListboxFlights->verticalScrollIsOn());
+    EXPECT_FALSE(w.ListboxFlights->verticalScrollBar()->isVisible());
     choose(QStringLiteral("Formation"));
     ASSERT_GT(app().flightrows.count(), 14);
-    EXPECT_TRUE(w.ListboxFlights->verticalScrollIsOn());
+    // The list lays its rows out at the next event passes.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.ListboxFlights->verticalScrollBar()->isVisible());
     expectShowsRows(w.ListboxFlights, app().flightrows);
 }
 

@@ -1,8 +1,11 @@
 #include "ui/main/row_list.h"
+#include "ui/main/widget_kit.h"
 #include "ui/main/window_routings.h"
 #include "ui/prefs/window_prefs.h"
 #include "ui_fixture.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
@@ -173,6 +176,35 @@ TEST_F(TextFit, EveryTextOfEveryScenarioShowsWhole) {
     checkHeadings(*WindowRoutings::current()->Listing, QStringLiteral("routings list"));
     EXPECT_TRUE(misfits_.empty()) << misfits_.size() << " texts do not show whole:\n"
                                   << misfitList().toStdString();
+}
+
+TEST_F(TextFit, TheWindowsUseTheNarrowSansAtTheLayoutsSizes) {
+    startUp();
+    const WindowMain& w = window();
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), kProgramFontFamily);
+    EXPECT_EQ(QFontInfo(w.ListboxFlights->font()).family(), kProgramFontFamily);
+    EXPECT_EQ(QFontInfo(w.LabelXSW->font()).family(), kProgramFontFamily);
+    EXPECT_EQ(w.ListboxFlights->font().pixelSize(), 9);
+    EXPECT_EQ(w.LabelXSW->font().pixelSize(), 10);
+    EXPECT_EQ(w.LabelInterval->font().pixelSize(), 8);
+}
+
+TEST_F(TextFit, SpeedExplanationOfThePreferencesWrapsWithinItsLabel) {
+    startUp();
+    for (qint64 speed : {1, 60, 61, 959, 999}) {
+        SCOPED_TRACE(speed);
+        app().simspeed = speed;
+        window().PushPrefs->click();
+        QCoreApplication::processEvents();
+        WindowPrefs* prefs = WindowPrefs::current();
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_TRUE(prefs->LabelSimSpeed->wordWrap());
+        EXPECT_TRUE(prefs->LabelSimSpeed->text().contains(QStringLiteral("second")));
+        checkLabel(*prefs->LabelSimSpeed, QStringLiteral("speed explanation"));
+        prefs->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(misfits_.empty()) << misfitList().toStdString();
 }
 
 }  // namespace

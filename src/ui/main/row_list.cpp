@@ -90,16 +90,10 @@ RowList::RowList(RowListModel* model, const QList<int>& widths, int points, QWid
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // The lists and the radar canvas always show the pointing hand.
     viewport()->setCursor(Qt::PointingHandCursor);
-}
-
-void RowList::verticalScrollOn() {
-    if (scrollOn_) return;
-    scrollOn_ = true;
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void RowList::scrollToRow(int row) { verticalScrollBar()->setValue(row); }

@@ -51,22 +51,19 @@ private:
 
 // One of the main window's multi-column lists: headings in an underlined
 // font, fixed column widths (a width of 0 hides the column), single-row
-// selection, no scroll bars until the logic's rows need one, no focus. A
+// selection, no focus. A vertical scroll bar shows whenever the rows do not
+// fit, so that every row can be reached; there is no horizontal one. A
 // heading press does not sort by itself: the window asks the logic to sort.
 class RowList : public QTableView {
 public:
     RowList(RowListModel* model, const QList<int>& widths, int points, QWidget* parent);
 
     RowListModel* rowModel() const { return model_; }
-    // Switches the vertical scroll bar on; nothing switches it off again.
-    void verticalScrollOn();
-    bool verticalScrollIsOn() const { return scrollOn_; }
     // The first visible row.
     void scrollToRow(int row);
 
 private:
     RowListModel* model_;
-    bool scrollOn_ = false;
 };
 
 }  // namespace cvn

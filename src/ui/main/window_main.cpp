@@ -35,7 +35,6 @@ constexpr Colour kMaxMarker = 0xFF0000;
 constexpr Colour kLastMarker = 0x000000;
 constexpr int kMarkerTop = 677;
 constexpr int kMarkerHeight = 16;
-constexpr int kListRowsInView = 14;
 
 const QString kScale = QStringLiteral("0 . 1 . 2 . 3 . 4 . 5 . 6 . 7 . 8  sec.");
 
@@ -435,6 +434,9 @@ void WindowMain::viewChanged(ViewChange change, qint64) {
         showSetUp();
         showRunState();
         showFlights();
+        // A new scenario is shown from its first flight, wherever the
+        // list was scrolled to before.
+        ListboxFlights->scrollToTop();
         showConflicts(false);
         CanvasAirspace->update();
         show();
@@ -522,21 +524,12 @@ void WindowMain::showRunState() {
     FieldACAS->setText(numberText(app_.ctracas));
 }
 
-void WindowMain::showFlights() {
-    ListboxFlights->rowModel()->refresh();
-    if (ListboxFlights->rowModel()->rowCount() > kListRowsInView) ListboxFlights->verticalScrollOn();
-}
+void WindowMain::showFlights() { ListboxFlights->rowModel()->refresh(); }
 
 void WindowMain::showConflicts(bool rowAdded) {
     ListboxConflicts->rowModel()->refresh();
-    if (!rowAdded) return;
-    // The list shows its end.
-    ListboxConflicts->scrollToRow(0);
-    const int rows = ListboxConflicts->rowModel()->rowCount();
-    if (rows > kListRowsInView) {
-        ListboxConflicts->verticalScrollOn();
-        ListboxConflicts->scrollToRow(rows - kListRowsInView);
-    }
+    // A new row brings the list's last rows into view.
+    if (rowAdded) ListboxConflicts->scrollToBottom();
 }
 
 }  // namespace cvn

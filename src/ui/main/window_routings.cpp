@@ -5,6 +5,7 @@
 #include "ui/main/widget_kit.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -38,6 +39,12 @@ WindowRoutings::WindowRoutings(Application& application) : app_(application.corv
     Listing = new RowList(model, {50, 50, 80, 80, 40, 60, 60, 15}, 10, content_);
     Listing->setItemDelegate(
         new RowPaintDelegate(app_.colgreenish, app_.colwhite, app_.colwhite, app_.colgrey, Listing));
+    // The window is sized for rows and a heading of these heights; the
+    // program's font fits them, and so every row that the height leaves
+    // room for shows whole.
+    Listing->verticalHeader()->setDefaultSectionSize(static_cast<int>(Corvane::kRoutingsRowHeight));
+    Listing->horizontalHeader()->setFixedHeight(static_cast<int>(Corvane::kRoutingsListHeader) -
+                                                2 * Listing->frameWidth());
     Listing->setGeometry(kListMargin, kListMargin, kListWidth, static_cast<int>(app_.routingsListHeight));
     model->setAlignment(5, Qt::AlignRight);
     model->setAlignment(6, Qt::AlignRight);
@@ -79,7 +86,6 @@ void WindowRoutings::showData() {
     const int listHeight = static_cast<int>(app_.routingsListHeight);
     content_->setFixedSize(static_cast<int>(Corvane::kRoutingsWidth), height);
     Listing->setGeometry(kListMargin, kListMargin, kListWidth, listHeight);
-    Listing->setVerticalScrollBarPolicy(app_.routingsScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     placing_ = true;
     move(static_cast<int>(app_.routingsLeft), static_cast<int>(app_.routingsTop));
     placing_ = false;

@@ -151,6 +151,8 @@ void WindowPrefs::CreateControls() {
     LabelSimSpeed =
         makeTextLabel(scenarios, QStringLiteral("times\r\n(1 flight minute =\r\n1 simulated seconds)"), true);
     LabelSimSpeed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its explanation is longer than a line: it wraps within the label.
+    LabelSimSpeed->setWordWrap(true);
     place(LabelSimSpeed, 240, 118, 120, 57);
     FieldSpeed = makeEditField(scenarios, QStringLiteral("60"));
     place(FieldSpeed, 185, 115, 45, kLineHeight);
