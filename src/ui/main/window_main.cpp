@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -83,8 +84,10 @@ WindowMain::WindowMain(Application& application)
     Content->setFixedSize(kWidth, kHeight);
     setCentralWidget(Content);
     buildControls();
-    adjustSize();
-    setFixedSize(size());
+    // The window is as big as its content and its menu bar, and no other
+    // size: the bar gets its height only when a scenario start fills it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     Event_Open();
 }
 
