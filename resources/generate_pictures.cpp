@@ -129,9 +129,20 @@ void drawAirspace(QPainter& p, const QSize& size) {
     }
 }
 
+// A pale bank of haze lit by the setting sun, solid over the core and
+// fading out over a few pixels around it.
+void hazeBank(QPainter& p, const QRectF& core, int feather) {
+    p.setPen(Qt::NoPen);
+    for (int k = feather; k >= 0; --k) {
+        const int alpha = 255 - 255 * k / (feather + 1);
+        p.setBrush(QColor(0xEC, 0xE6, 0xEE, alpha));
+        p.drawRoundedRect(core.adjusted(-k, -k, k, k), 6 + k, 6 + k);
+    }
+}
+
 // The intro backdrop: a dusk sky with two contrails and a small aeroplane;
-// dark at the top for the white title, light at the bottom for the grey
-// copyright line.
+// dark at the top for the white title, a bank of pale haze under it for the
+// dark grey version line, light at the bottom for the grey copyright line.
 void drawIntro(QPainter& p, const QSize& size) {
     const QRect area(QPoint(0, 0), size);
     skyGradient(p, area,
@@ -140,6 +151,8 @@ void drawIntro(QPainter& p, const QSize& size) {
                  {0.85, QColor(0xC9, 0x8E, 0x7A)},
                  {1, QColor(0xF4, 0xD7, 0xB0)}});
     stars(p, QRect(0, 0, size.width(), size.height() / 2), 40, 7u);
+    // The version line stands at 168, 58, 157 x 14.
+    hazeBank(p, QRectF(166, 57, 176, 16), 3);
     contrail(p, QPointF(-10, 150), QPointF(150, 60), 4, 200);
     contrail(p, QPointF(40, 175), QPointF(330, 105), 3, 150);
     plane(p, QPointF(152, 58), 18, 62, QColor(245, 245, 250));
