@@ -1,7 +1,5 @@
+#include "menu_fixture.h"
 #include "ui/main/row_list.h"
-#include "ui/main/window_routings.h"
-#include "ui/prefs/window_prefs.h"
-#include "ui_fixture.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -11,16 +9,8 @@ namespace {
 
 // Lists of 12, 14, 15 and 30 rows: a list shows its scroll bar exactly when
 // its rows do not fit, and every row can be brought wholly into view.
-class ListRows : public UiTest {
+class ListRows : public MenuTest {
 protected:
-    ListRows() {
-        WindowPrefs::install(application);
-        WindowRoutings::install(application);
-    }
-    ~ListRows() override {
-        if (WindowRoutings* routings = WindowRoutings::current()) routings->close();
-        QCoreApplication::processEvents();
-    }
     void SetUp() override { startUp(); }
 
     static void fill(Column<QStringList>& rows, int count, int columns) {

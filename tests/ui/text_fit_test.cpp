@@ -1,8 +1,6 @@
+#include "menu_fixture.h"
 #include "ui/main/row_list.h"
 #include "ui/main/widget_kit.h"
-#include "ui/main/window_routings.h"
-#include "ui/prefs/window_prefs.h"
-#include "ui_fixture.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -55,17 +53,8 @@ struct Misfit {
     double room = 0;
 };
 
-class TextFit : public UiTest {
+class TextFit : public MenuTest {
 protected:
-    TextFit() {
-        WindowPrefs::install(application);
-        WindowRoutings::install(application);
-    }
-    ~TextFit() override {
-        if (WindowRoutings* routings = WindowRoutings::current()) routings->close();
-        QCoreApplication::processEvents();
-    }
-
     void misfit(const QString& where, const QString& text, double needs, double room) {
         Misfit& widest = misfits_[where];
         if (needs > widest.needs) widest = Misfit{text, needs, room};
