@@ -98,6 +98,21 @@ TEST_F(ListRows, RoutingsListHoldsItsRowsAtTwelvePixelsEach) {
     }
 }
 
+// The window used to keep the height of its longest list after the list
+// got shorter.
+TEST_F(ListRows, RoutingsWindowShrinksWithItsList) {
+    for (int rows : {30, 12}) {
+        SCOPED_TRACE(rows);
+        WindowRoutings* routings = routingsOf(rows);
+        ASSERT_NE(routings, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(routings->centralWidget()->height(), rows * 12 + 18 + 28);
+        const QWidget* bar = routings->menuWidget();
+        EXPECT_EQ(routings->height(),
+                  routings->centralWidget()->height() + (bar != nullptr && bar->isVisible() ? bar->height() : 0));
+    }
+}
+
 TEST_F(ListRows, RoutingsListCutToTheScreenScrollsToEveryRow) {
     platform.screen = QSize(1920, 300);
     WindowRoutings* routings = routingsOf(30);

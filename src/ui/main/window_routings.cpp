@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -34,6 +35,8 @@ WindowRoutings::WindowRoutings(Application& application) : app_(application.corv
     content_->setFixedSize(static_cast<int>(Corvane::kRoutingsWidth), static_cast<int>(app_.routingsHeight));
     setOwnBackground(content_, true, 0xB0B0B0);
     setCentralWidget(content_);
+    // The window follows its content's height, down as well as up.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* model = new RowListModel(app_.routingsRows, {"Wpt", "Name", "Long", "Lat", "Track", "Dist", "Alt", " "});
     Listing = new RowList(model, {50, 50, 80, 80, 40, 60, 60, 15}, 10, content_);
