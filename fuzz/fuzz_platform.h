@@ -15,6 +15,8 @@ class QuietPlatform : public Platform {
 public:
     int boxes = 0;
     RandomEngine random;
+    // Where the preferences file is kept; none unless a target sets one.
+    QString prefsFolder = QStringLiteral("/nonexistent/corvane-fuzz");
 
     int messageBox(const QString&, MsgButtons, MsgIcon, int defaultButton) override {
         ++boxes;
@@ -31,8 +33,8 @@ public:
     void setClipboardText(const QString&) override {}
     QString openFileDialog(const QString&) override { return QString(); }
     QString saveFileDialog(const QString&, const QString&, const QString&) override { return QString(); }
-    // No user folders: nothing here reads or writes them.
-    QString preferencesFolder() override { return nowhere(); }
+    QString preferencesFolder() override { return prefsFolder; }
+    // No other user folders: nothing here reads or writes them.
     QString appDataFolder() override { return nowhere(); }
     QString desktopFolder() override { return nowhere(); }
     QString configFolder() override { return nowhere(); }

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the
+# regular build, the same tests under the address and undefined-behaviour
+# sanitizers, the threaded ones under the thread sanitizer, and the fuzz
+# runs of the file readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/packages.sh
 . scripts/lib/mariadb_test_server.sh
+. scripts/lib/sanitizers.sh
 . scripts/lib/fuzz.sh
 
 ensure_packages
@@ -15,4 +19,6 @@ mariadb_test_server_start || { echo "The MariaDB test server could not be starte
 
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 
-run_scenario_fuzz 60
+run_address_sanitized_tests
+run_thread_sanitized_tests
+run_fuzzing 45

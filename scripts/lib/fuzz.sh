@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
-# The fuzz run of the scenario-file reader: a separate build with clang,
-# libFuzzer and the address and undefined-behaviour sanitizers, seeded with
-# the exported built-in scenarios. A crash, a hang, a leak or any sanitizer
-# report ends the run with a failing status.
+# The fuzz runs of the two readers of outside files, the scenario file and the
+# preferences file, with libFuzzer under the address and undefined-behaviour
+# sanitizers. A crash, a hang, a leak, any sanitizer report or a broken round
+# trip ends the run with a failing status. New inputs found are kept in the
+# build folder's corpus for the next run.
 
-# Needs the regular build in build/ (it writes the seed corpus).
-run_scenario_fuzz() {
-  local seconds="${1:-60}"
-  local dir=build-fuzz
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-    -DCORVANE_FUZZ=ON -DCORVANE_BUILD_TESTS=OFF
-  cmake --build "$dir" --target fuzz_scenario_reader
-
-  rm -rf "$dir/seed_corpus"
-  build/fuzz/scenario_seed_corpus "$dir/seed_corpus"
-  # New inputs found are kept in the corpus for the next run.
-  mkdir -p "$dir/corpus"
-
-  echo "Fuzzing the scenario-file reader for $seconds seconds..."
+# Needs the sanitized build in build-asan (run_address_sanitized_tests).
+_cvn_fuzz() {
+  local target=$1 seconds=$2 seeds=$3
+  shift 3
+  local dir=build-asan
+  mkdir -p "$dir/corpus/$target"
+  echo "Fuzzing the $target for $seconds seconds..."
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-    "$dir/fuzz/fuzz_scenario_reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-    -dict=fuzz/scenario.dict -artifact_prefix="$dir/" -print_final_stats=1 \
-    "$dir/corpus" "$dir/seed_corpus"
+    "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$dir/$target-" -print_final_stats=1 "$@" "$dir/corpus/$target" "$seeds"
+}
+
+run_fuzzing() {
+  local seconds="${1:-45}"
+  rm -rf build-asan/scenario_seeds
+  build-asan/fuzz/scenario_seed_corpus build-asan/scenario_seeds
+  # Inputs up to 200000 bytes: room for tables long enough to reach the
+  # reader's limits on rows and on the file size's neighbourhood.
+  _cvn_fuzz scenario_reader "$seconds" build-asan/scenario_seeds -dict=fuzz/scenario.dict -max_len=200000
+  # A preferences file is a few hundred bytes.
+  _cvn_fuzz prefs_reader "$seconds" fuzz/prefs_seeds -dict=fuzz/prefs.dict -max_len=4096
 }

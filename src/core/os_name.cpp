@@ -15,7 +15,6 @@ namespace cvn {
 namespace {
 
 constexpr int kWideRecordSize = 276;
-constexpr int kNarrowRecordSize = 148;
 constexpr int kServicePackOffset = 20;
 
 quint32 readUint32(const QByteArray& record, int offset) {

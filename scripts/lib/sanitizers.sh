@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The test suite under sanitizers, each set in a build folder of its own,
+# built with clang at -O1 without the benchmarks:
+# - build-asan: every test under the address and undefined-behaviour
+#   sanitizers; the fuzz targets are built here too (scripts/lib/fuzz.sh);
+# - build-tsan: the tests with threads of their own (the usage log) and the
+#   window tests under the thread sanitizer. Qt is not instrumented: what it
+#   does inside its own libraries is suppressed (tests/tsan_qt.supp).
+# A sanitizer report fails its test.
+
+_cvn_sanitized_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+    -DCORVANE_BUILD_BENCHMARKS=OFF "$@"
+  cmake --build "$dir"
+}
+
+run_address_sanitized_tests() {
+  _cvn_sanitized_build build-asan -DCORVANE_SANITIZE=address,undefined -DCORVANE_FUZZ=ON
+  (cd build-asan && UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+    ctest --output-on-failure -j"$(nproc)")
+}
+
+run_thread_sanitized_tests() {
+  _cvn_sanitized_build build-tsan -DCORVANE_SANITIZE=thread -DCORVANE_TEST_DIRS="usagelog;ui"
+  (cd build-tsan && TSAN_OPTIONS="suppressions=$PWD/../tests/tsan_qt.supp halt_on_error=1 second_deadlock_stack=1" \
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+}
