@@ -7,7 +7,9 @@
 #include "fuzz_platform.h"
 #include "prefs/settings_table.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -18,8 +20,16 @@ namespace {
 
 using namespace cvn;
 
+// The writer syncs every file to the disk; in a memory file system that
+// costs nothing, on a disk it would slow the fuzzing down a hundredfold.
+QString scratchFolder() {
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const QString base = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/corvane-prefs-fuzz-XXXXXX");
+}
+
 struct Fixture {
-    QTemporaryDir folder;
+    QTemporaryDir folder{scratchFolder()};
     fuzzing::QuietPlatform platform;
     Corvane app{platform};
     Fixture() {
