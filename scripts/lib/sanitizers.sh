@@ -23,7 +23,9 @@ run_address_sanitized_tests() {
 }
 
 run_thread_sanitized_tests() {
+  # Set for the build too: the build draws the program's pictures with a
+  # thread-sanitized generator, and Qt paints them with threads of its own.
+  local -x TSAN_OPTIONS="suppressions=$PWD/tests/tsan_qt.supp halt_on_error=1 second_deadlock_stack=1"
   _cvn_sanitized_build build-tsan -DCORVANE_SANITIZE=thread -DCORVANE_TEST_DIRS="usagelog;ui"
-  (cd build-tsan && TSAN_OPTIONS="suppressions=$PWD/../tests/tsan_qt.supp halt_on_error=1 second_deadlock_stack=1" \
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+  (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 }
