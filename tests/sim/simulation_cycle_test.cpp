@@ -16,7 +16,7 @@ protected:
     }
     // Runs the given action at the first event pass only.
     void atFirstPass(std::function<void()> action) {
-        t.onPump = [this, action, done = false]() mutable {
+        t.onPump = [action, done = false]() mutable {
             if (done) return;
             done = true;
             action();

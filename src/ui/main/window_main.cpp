@@ -53,7 +53,6 @@ const QStringList kConflictHeadings = {QStringLiteral("#"),           QStringLit
                                        QStringLiteral("@"),           QString()};
 const QList<int> kConflictWidths = {20, 84, 49, 92, 61, 70, 62, 72, 19, 0};
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
