@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -92,6 +94,8 @@ public:
 
     // Full width and height of the primary screen, in pixels.
     virtual QSize primaryScreenSize() = 0;
+    // The screens' available areas (without panels), the primary one first.
+    virtual QList<QRect> availableScreens() { return {QRect(QPoint(0, 0), primaryScreenSize())}; }
 
     // Uniform random integer in lo..hi.
     virtual qint64 randomInt(qint64 lo, qint64 hi) = 0;

@@ -1,5 +1,6 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
+#include "core/window_places.h"
 
 namespace cvn {
 
@@ -72,25 +73,15 @@ void Corvane::PrefsOpen() {
     if (!wPrefs) PrefsPrep();
 }
 
-// The window comes up where it stood last, moved back onto the main screen,
-// or centred when it has no place yet.
+// The window comes up where it stood last, moved back onto the screen, or
+// centred when it has no place yet.
 void Corvane::PrefsEvent_Open() {
     CVN_METHOD("Corvane.PrefsEvent_Open");
-    const QSize screen = platform().primaryScreenSize();
-    qint64 top = 0;
-    qint64 left = 0;
-    if (wpt > 0) {
-        top = wpt;
-        left = wpl;
-        if (screen.height() < top + kPrefsHeight) top = 50;
-        if (screen.width() < left + kPrefsWidth) left = 0;
-    } else {
-        // Halves of whole pixels are cut toward zero.
-        top = (screen.height() - kPrefsHeight) / 2;
-        left = (screen.width() - kPrefsWidth) / 2;
-    }
-    if (top < 50) top = 50;
-    if (left < 0) left = 0;
+    const QSize size(static_cast<int>(kPrefsWidth), static_cast<int>(kPrefsHeight));
+    const QPoint opening = openingPlace(wpt, wpl, size, platform().primaryScreenSize());
+    const QPoint place = keepTitleBarOnScreen(QRect(opening, size), platform().availableScreens());
+    const qint64 top = place.y();
+    const qint64 left = place.x();
     prefsWin.top = top;
     prefsWin.left = left;
     wpt = top;

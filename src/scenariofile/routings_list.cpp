@@ -1,5 +1,6 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
+#include "core/window_places.h"
 #include "prefs/text_number.h"
 
 #include <algorithm>
@@ -61,6 +62,12 @@ void Corvane::showRoutings() {
         routingsListHeight = routingsHeight - kWindowMargin;
         routingsScrollBar = true;
     }
+    const QPoint place = keepTitleBarOnScreen(
+        QRect(static_cast<int>(routingsLeft), static_cast<int>(routingsTop), static_cast<int>(kRoutingsWidth),
+              static_cast<int>(routingsHeight)),
+        platform().availableScreens());
+    routingsTop = place.y();
+    routingsLeft = place.x();
 
     routingsSelectedRow = -1;
     if (flightnbr < 1) {

@@ -69,6 +69,9 @@ public:
     std::vector<QString> openDialogFilters;
 
     QSize screen = QSize(1920, 1080);  // the primary screen
+    // The screens' available areas, the primary one first; empty: the
+    // primary screen alone, whole.
+    QList<QRect> screens;
 
     QTemporaryDir home;  // every user folder lies in here
     RandomEngine random;
@@ -93,6 +96,7 @@ public:
     QString desktopFolder() override { return folder("desktop"); }
     QString configFolder() override { return folder("config"); }
     QSize primaryScreenSize() override { return screen; }
+    QList<QRect> availableScreens() override { return screens.isEmpty() ? Platform::availableScreens() : screens; }
     qint64 randomInt(qint64 lo, qint64 hi) override { return random.between(lo, hi); }
     void openUrl(const QString& url) override { openedUrls.push_back(url); }
     void viewChanged(ViewChange change, qint64 index) override { viewChanges.emplace_back(change, index); }

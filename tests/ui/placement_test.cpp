@@ -30,6 +30,38 @@ TEST(OpeningPlace, RememberedPlaceKeptOnTheScreenOrCentred) {
     }
 }
 
+TEST(TitleBarOnScreen, APlaceWhereNoScreenIsComesOntoThePrimaryOne) {
+    struct Case {
+        const char* name;
+        QList<QRect> screens;
+        QRect content;
+        QPoint expected;  // left, top
+    };
+    const QRect primary(0, 0, 1920, 1050);  // a panel below
+    const QRect right(1920, 0, 1280, 1024);
+    const QRect left(-1280, 0, 1280, 1024);
+    const QSize window(465, 400);
+    const Case cases[] = {
+        {"on the primary screen", {primary, right}, QRect(QPoint(300, 200), window), {300, 200}},
+        {"on the second screen", {primary, right}, QRect(QPoint(2500, 300), window), {2500, 300}},
+        {"on a screen that is gone", {primary}, QRect(QPoint(2500, 300), window), {1455, 300}},
+        {"on a screen left of the primary", {primary, left}, QRect(QPoint(-1000, 300), window), {-1000, 300}},
+        {"left of the primary, that screen gone", {primary}, QRect(QPoint(-1000, 300), window), {0, 300}},
+        {"title bar 120 px on the screen", {primary}, QRect(QPoint(1800, 300), window), {1800, 300}},
+        {"title bar 20 px on the screen", {primary}, QRect(QPoint(1900, 300), window), {1455, 300}},
+        {"title bar above the screen", {primary}, QRect(QPoint(300, 0), window), {300, 50}},
+        {"far below the screen", {primary}, QRect(QPoint(300, 9999), window), {300, 650}},
+        {"larger than the screen", {primary}, QRect(5000, 5000, 2000, 1200), {0, 50}},
+        {"primary screen not at the origin", {QRect(1920, 0, 1920, 1080)}, QRect(QPoint(100, 100), window),
+         {1920, 100}},
+        {"no screens known: left alone", {}, QRect(QPoint(9000, 9000), window), {9000, 9000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(keepTitleBarOnScreen(c.content, c.screens), c.expected);
+    }
+}
+
 class MainWindowPlace : public UiTest {};
 
 TEST_F(MainWindowPlace, OpensAtTheRememberedPlaceAndRemembersMoves) {

@@ -70,7 +70,7 @@ TEST_F(PrefsWindowUi, ShowsTheFilledWindow) {
     WindowPrefs& w = open();
     EXPECT_EQ(w.windowTitle(), "Preferences");
     EXPECT_EQ(w.centralWidget()->size(), QSize(750, 370));
-    EXPECT_EQ(w.pos(), QPoint(585, 355));
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(585, 355));  // the content area
     EXPECT_EQ(w.TabPrefs->count(), 9);
     EXPECT_EQ(w.TabPrefs->currentIndex(), 1);
     EXPECT_EQ(w.FieldTurn->text(), "45");

@@ -56,7 +56,7 @@ TEST_F(RoutingsWindowUi, FollowsTheRunWithoutTakingTheFocus) {
     EXPECT_TRUE(routings->isVisible());
     EXPECT_EQ(routings->windowTitle(), "Routings");
     EXPECT_EQ(routings->windowType(), Qt::Tool);
-    EXPECT_EQ(routings->pos(), QPoint(1920 - 465, 38));
+    EXPECT_EQ(routings->geometry().topLeft(), QPoint(1920 - 465, 38));  // the content area
     EXPECT_EQ(routings->centralWidget()->width(), 465);
     EXPECT_EQ(routings->Listing->model()->rowCount(), app().routingsRows.count());
     EXPECT_EQ(shownRow(*routings, 0), app().routingsRows[0]);

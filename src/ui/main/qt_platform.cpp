@@ -128,6 +128,16 @@ QSize QtPlatform::primaryScreenSize() {
     return screen ? screen->geometry().size() : QSize();
 }
 
+QList<QRect> QtPlatform::availableScreens() {
+    QList<QRect> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr) screens.append(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) screens.append(screen->availableGeometry());
+    }
+    return screens;
+}
+
 qint64 QtPlatform::randomInt(qint64 lo, qint64 hi) { return random_.between(lo, hi); }
 
 void QtPlatform::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }

@@ -37,6 +37,7 @@ public:
     QString desktopFolder() override;
     QString configFolder() override;
     QSize primaryScreenSize() override;
+    QList<QRect> availableScreens() override;
     qint64 randomInt(qint64 lo, qint64 hi) override;
     void openUrl(const QString& url) override;
     void viewChanged(ViewChange change, qint64 index) override;

@@ -119,7 +119,7 @@ QString WindowHints::hintText(const QString& thesisAddress, const QString& feedb
 
 void WindowHints::Event_Open() {
     Corvane& app = application_.corvane();
-    placeOnOpening(*this, WindowGeometry{app.wht, app.whl, app.whh, app.whw}, app.platform().primaryScreenSize());
+    placeOnOpening(*this, WindowGeometry{app.wht, app.whl, app.whh, app.whw}, app.platform());
     setOwnBackground(centralWidget(), !isDarkMode(), kBackground);
     app.wHints = true;
 }

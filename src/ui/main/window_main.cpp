@@ -259,8 +259,7 @@ void WindowMain::buildControls() {
 // ---- Placement and activation -------------------------------------------------------------
 
 void WindowMain::Event_Open() {
-    placeOnOpening(*this, WindowGeometry{app_.wmt, app_.wml, app_.wmh, app_.wmw},
-                   app_.platform().primaryScreenSize());
+    placeOnOpening(*this, WindowGeometry{app_.wmt, app_.wml, app_.wmh, app_.wmw}, app_.platform());
     setOwnBackground(Content, !isDarkMode(), kBackground);
     app_.wMain = true;
 }

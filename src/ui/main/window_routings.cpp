@@ -90,7 +90,9 @@ void WindowRoutings::showData() {
     content_->setFixedSize(static_cast<int>(Corvane::kRoutingsWidth), height);
     Listing->setGeometry(kListMargin, kListMargin, kListWidth, listHeight);
     placing_ = true;
-    move(static_cast<int>(app_.routingsLeft), static_cast<int>(app_.routingsTop));
+    // The place is the content area's, as it is remembered (see the note on places).
+    adjustSize();
+    setGeometry(QRect(QPoint(static_cast<int>(app_.routingsLeft), static_cast<int>(app_.routingsTop)), size()));
     placing_ = false;
     if (app_.routingsTopRow >= 0) Listing->scrollToRow(static_cast<int>(app_.routingsTopRow));
     if (app_.routingsSelectedRow >= 0) {
@@ -109,7 +111,7 @@ void WindowRoutings::closeEvent(QCloseEvent* event) {
 
 void WindowRoutings::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (!placing_) app_.guarded([&] { app_.WindowRoutings_Event_Moved(y(), x()); });
+    if (!placing_) app_.guarded([&] { app_.WindowRoutings_Event_Moved(geometry().top(), geometry().left()); });
 }
 
 void WindowRoutings::keyPressEvent(QKeyEvent* event) {

@@ -71,7 +71,9 @@ WindowPrefs::WindowPrefs(Application& application) : application_(application), 
     connect(PushDelete, &QPushButton::clicked, this, [this] { handle([&] { app_.PrefsPushDelete_Action(); }); });
     connect(PushCancel, &QPushButton::clicked, this, [this] { handle([&] { app_.PrefsPushCancel_Action(); }); });
 
-    move(static_cast<int>(app_.prefsWin.left), static_cast<int>(app_.prefsWin.top));
+    // The place is the content area's, as it is remembered (see the note on places).
+    adjustSize();
+    setGeometry(QRect(QPoint(static_cast<int>(app_.prefsWin.left), static_cast<int>(app_.prefsWin.top)), size()));
 }
 
 WindowPrefs::~WindowPrefs() {
@@ -223,7 +225,7 @@ void WindowPrefs::closeEvent(QCloseEvent* event) {
 
 void WindowPrefs::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    app_.guarded([&] { app_.PrefsEvent_Moved(y(), x()); });
+    app_.guarded([&] { app_.PrefsEvent_Moved(geometry().top(), geometry().left()); });
 }
 
 void WindowPrefs::keyPressEvent(QKeyEvent* event) {
