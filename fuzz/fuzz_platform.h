@@ -31,8 +31,8 @@ public:
     void beep() override {}
     QString clipboardText() override { return QString(); }
     void setClipboardText(const QString&) override {}
-    QString openFileDialog(const QString&) override { return QString(); }
-    QString saveFileDialog(const QString&, const QString&, const QString&) override { return QString(); }
+    QString openFileDialog(const FileDialogRequest&) override { return QString(); }
+    QString saveFileDialog(const FileDialogRequest&) override { return QString(); }
     QString preferencesFolder() override { return prefsFolder; }
     // No other user folders: nothing here reads or writes them.
     QString appDataFolder() override { return nowhere(); }

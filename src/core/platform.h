@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -35,6 +36,16 @@ enum class ViewChange {
     VersionLabel,   // the colour of the version label
     Trace,          // the debug trace line
     RunButtons,     // run, stop and preferences buttons
+};
+
+// What a file dialog shows and where it starts.
+struct FileDialogRequest {
+    QString title;
+    QString prompt;         // what the user is asked to do
+    QString folder;         // where the dialog opens
+    QString suggestedName;  // save dialogs: the name offered
+    QStringList filters;    // "Scenario files (*.txt)", the first one chosen
+    QString defaultSuffix;  // save dialogs: added to a name without extension
 };
 
 // Seedable random engine with an unbiased bounded draw, so that one seed
@@ -81,9 +92,8 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
 
     // File dialogs; an empty result means the user cancelled.
-    virtual QString openFileDialog(const QString& filter) = 0;
-    virtual QString saveFileDialog(const QString& folder, const QString& suggestedName,
-                                   const QString& filter) = 0;
+    virtual QString openFileDialog(const FileDialogRequest& request) = 0;
+    virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
 
     // The user's folders.
     virtual QString preferencesFolder() = 0;

@@ -37,6 +37,19 @@ QString suggestedName(Corvane& app) {
     return name;
 }
 
+// A name without extension gets ".txt", which the import dialog's filter
+// lists: every export can be imported again. What follows the last dot is
+// no extension when it holds a blank: "Mine.txt 2024-03-05", the suggestion
+// for an imported file, gets one too. The dialog may have added it already.
+QString withTextExtension(const QString& chosen) {
+    if (chosen.isEmpty()) return chosen;
+    const QString name = QFileInfo(chosen).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : name.mid(dot + 1);
+    if (!extension.isEmpty() && !extension.contains(u' ')) return chosen;
+    return chosen + QStringLiteral(".txt");
+}
+
 bool inFolder(const QFileInfo& file, const QString& folder) {
     return QFileInfo(file.absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath();
 }
@@ -50,7 +63,14 @@ void Corvane::App80Export() {
     CVN_METHOD("Corvane.App80Export");
     const QString folder = scenarioFolder();
     QDir().mkpath(folder);
-    const QString chosen = platform_.saveFileDialog(folder, suggestedName(*this), QStringLiteral("text (*.txt)"));
+    FileDialogRequest dialog;
+    dialog.title = QStringLiteral("Export");
+    dialog.prompt = QStringLiteral("Store current scenario with all aerodromes and flights...");
+    dialog.folder = folder;
+    dialog.suggestedName = suggestedName(*this);
+    dialog.filters = {QStringLiteral("text (*.txt)")};
+    dialog.defaultSuffix = QStringLiteral("txt");
+    const QString chosen = withTextExtension(platform_.saveFileDialog(dialog));
     if (chosen.isEmpty()) return;
 
     const QFileInfo file(chosen);

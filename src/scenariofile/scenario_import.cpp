@@ -43,7 +43,12 @@ bool registrable(const Corvane& app, const StagedScenario& staged, ReadProblem& 
 // refused file is one notice and changes nothing either.
 void Corvane::App81Import() {
     CVN_METHOD("Corvane.App81Import");
-    const QString path = platform_.openFileDialog(QStringLiteral("Scenario files (*.txt);;All files (*)"));
+    FileDialogRequest dialog;
+    dialog.title = QStringLiteral("Import");
+    dialog.prompt = QStringLiteral("Obtain a new scenario with all aerodromes and flights...");
+    dialog.folder = platform_.desktopFolder();
+    dialog.filters = {QStringLiteral("Scenario files (*.txt)"), QStringLiteral("All files (*)")};
+    const QString path = platform_.openFileDialog(dialog);
     if (path.isEmpty()) return;
 
     StagedScenario staged;

@@ -84,7 +84,7 @@ TEST_F(ScenarioCommands, ExportOffersTheFolderAndAName) {
         ASSERT_EQ(t.platform.saveDialogs.size(), 1u);
         EXPECT_EQ(t.platform.saveDialogs[0].folder, folder);
         EXPECT_EQ(t.platform.saveDialogs[0].suggestedName, QString::fromLatin1(c.suggested));
-        EXPECT_EQ(t.platform.saveDialogs[0].filter, QStringLiteral("text (*.txt)"));
+        EXPECT_EQ(t.platform.saveDialogs[0].filters, QStringList{QStringLiteral("text (*.txt)")});
     }
     EXPECT_TRUE(QFileInfo(folder).isDir());  // made for the dialog
 }
@@ -173,7 +173,9 @@ TEST_F(ScenarioCommands, ImportRegistersTheFileAndLoadsIt) {
     start(QStringLiteral("Switzerland"));
 
     importFrom(path);
-    EXPECT_EQ(t.platform.openDialogFilters, std::vector<QString>{QStringLiteral("Scenario files (*.txt);;All files (*)")});
+    ASSERT_EQ(t.platform.openDialogs.size(), 1u);
+    EXPECT_EQ(t.platform.openDialogs[0].filters,
+              (QStringList{QStringLiteral("Scenario files (*.txt)"), QStringLiteral("All files (*)")}));
     EXPECT_TRUE(t.platform.boxes.empty());
     EXPECT_TRUE(restarted());
     EXPECT_TRUE(app.fImp);
@@ -187,7 +189,7 @@ TEST_F(ScenarioCommands, ImportRegistersTheFileAndLoadsIt) {
 TEST_F(ScenarioCommands, ACancelledImportChangesNothingAndDoesNotRestart) {
     const Tables before = tablesOf(app);
     app.App81Import();
-    EXPECT_EQ(t.platform.openDialogFilters.size(), 1u);
+    EXPECT_EQ(t.platform.openDialogs.size(), 1u);
     EXPECT_FALSE(restarted());
     EXPECT_FALSE(app.fImp);
     EXPECT_TRUE(t.platform.boxes.empty());
@@ -301,6 +303,82 @@ TEST_F(ScenarioCommands, AListedFileThatNoLongerLoadsFallsBack) {
     EXPECT_FALSE(t.platform.exitCode.has_value());
     EXPECT_EQ(app.selectedSceneText(), QStringLiteral("Switzerland"));
     EXPECT_EQ(app.adname.count(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScenarioCommands, TheDialogsCarryTheirTitlePromptFiltersAndStartFolder) {
+    app.App80Export();  // cancelled
+    app.App81Import();  // cancelled
+    ASSERT_EQ(t.platform.saveDialogs.size(), 1u);
+    const FileDialogRequest& save = t.platform.saveDialogs[0];
+    EXPECT_EQ(save.title, QStringLiteral("Export"));
+    EXPECT_EQ(save.prompt, QStringLiteral("Store current scenario with all aerodromes and flights..."));
+    EXPECT_EQ(save.folder, folder);
+    EXPECT_EQ(save.defaultSuffix, QStringLiteral("txt"));
+    ASSERT_EQ(t.platform.openDialogs.size(), 1u);
+    const FileDialogRequest& open = t.platform.openDialogs[0];
+    EXPECT_EQ(open.title, QStringLiteral("Import"));
+    EXPECT_EQ(open.prompt, QStringLiteral("Obtain a new scenario with all aerodromes and flights..."));
+    EXPECT_EQ(open.folder, desktop);
+    EXPECT_EQ(open.filters, (QStringList{QStringLiteral("Scenario files (*.txt)"), QStringLiteral("All files (*)")}));
+}
+
+// Regression: a name typed without extension was written as it stood, and
+// the import dialog, which lists "*.txt", then hid the file.
+TEST_F(ScenarioCommands, ExportAddsTxtToANameWithoutExtension) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"BoxEdited", "BoxEdited.txt"},
+        {"Kept.txt", "Kept.txt"},
+        {"Upper.TXT", "Upper.TXT"},
+        {"Other.scn", "Other.scn"},
+        {"Random 46N*007E", "Random 46N*007E.txt"},
+        {"Mine.txt 2026-12-17", "Mine.txt 2026-12-17.txt"},  // what follows the dot is no extension
+        {"Ends with a dot.", "Ends with a dot..txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString written = folder + QStringLiteral("/") + QString::fromUtf8(c.written);
+        t.platform.saveDialogAnswers.push_back(folder + QStringLiteral("/") + QString::fromUtf8(c.typed));
+        app.App80Export();
+        EXPECT_TRUE(QFileInfo(written).isFile());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(),
+                  static_cast<qsizetype>(&c - cases + 1));  // nothing else written
+        EXPECT_EQ(app.pScenario, QString::fromUtf8(c.written));
+        EXPECT_TRUE(t.platform.boxes.empty());
+    }
+}
+
+TEST(ExportImportRoundTrip, AnExportNamedWithoutExtensionIsListedByTheImportDialogAndImported) {
+    TestApp first;
+    first.app.PrefsDefaults();
+    first.app.pScenario = QStringLiteral("Box");
+    first.app.App10Start();
+    const QString desktop = first.platform.desktopFolder();
+    first.platform.saveDialogAnswers.push_back(desktop + QStringLiteral("/BoxEdited"));
+    first.app.App80Export();
+    ASSERT_EQ(QDir(desktop).entryList({QStringLiteral("*.txt")}, QDir::Files),
+              QStringList{QStringLiteral("BoxEdited.txt")});
+
+    // A later session imports it from the desktop.
+    TestApp later;
+    later.app.PrefsDefaults();
+    later.app.App10Start();
+    const QString copy = later.platform.desktopFolder() + QStringLiteral("/BoxEdited.txt");
+    ASSERT_TRUE(QFile::copy(desktop + QStringLiteral("/BoxEdited.txt"), copy));
+    later.platform.openDialogAnswers.push_back(copy);
+    later.app.App81Import();
+    EXPECT_TRUE(later.platform.boxes.empty()) << later.platform.boxes.front().text.toStdString();
+    EXPECT_TRUE(later.app.fImp);
+    EXPECT_EQ(later.app.impname, QStringLiteral("BoxEdited.txt"));
+    EXPECT_EQ(later.app.selectedSceneText(), QStringLiteral("BoxEdited.txt"));
+    EXPECT_EQ(later.app.flightname.ubound(), first.app.flightname.ubound());
 }
 
 }  // namespace

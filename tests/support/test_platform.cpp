@@ -37,17 +37,17 @@ void TestPlatform::startTimer(TimerId id, int periodMs, bool repeating) {
 
 void TestPlatform::stopTimer(TimerId id) { timers[id].running = false; }
 
-QString TestPlatform::openFileDialog(const QString& filter) {
-    openDialogFilters.push_back(filter);
+QString TestPlatform::openFileDialog(const FileDialogRequest& request) {
+    openDialogs.push_back(request);
     if (openDialogAnswers.empty()) return {};
     QString answer = openDialogAnswers.front();
     openDialogAnswers.pop_front();
     return answer;
 }
 
-QString TestPlatform::saveFileDialog(const QString& folder, const QString& suggestedName, const QString& filter) {
+QString TestPlatform::saveFileDialog(const FileDialogRequest& request) {
     ++saveDialogCount;
-    saveDialogs.push_back({folder, suggestedName, filter});
+    saveDialogs.push_back(request);
     if (saveDialogAnswers.empty()) return {};
     QString answer = saveDialogAnswers.front();
     saveDialogAnswers.pop_front();

@@ -60,13 +60,8 @@ public:
     std::vector<QString> openedUrls;
     std::vector<std::pair<ViewChange, qint64>> viewChanges;
     // What each file dialog was offered, in order.
-    struct SaveDialog {
-        QString folder;
-        QString suggestedName;
-        QString filter;
-    };
-    std::vector<SaveDialog> saveDialogs;
-    std::vector<QString> openDialogFilters;
+    std::vector<FileDialogRequest> saveDialogs;
+    std::vector<FileDialogRequest> openDialogs;
 
     QSize screen = QSize(1920, 1080);  // the primary screen
     // The screens' available areas, the primary one first; empty: the
@@ -89,8 +84,8 @@ public:
     void beep() override { ++beeps; }
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
-    QString openFileDialog(const QString& filter) override;
-    QString saveFileDialog(const QString& folder, const QString& suggestedName, const QString& filter) override;
+    QString openFileDialog(const FileDialogRequest& request) override;
+    QString saveFileDialog(const FileDialogRequest& request) override;
     QString preferencesFolder() override { return folder("prefs"); }
     QString appDataFolder() override { return folder("data"); }
     QString desktopFolder() override { return folder("desktop"); }

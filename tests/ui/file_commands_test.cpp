@@ -119,7 +119,7 @@ TEST_F(FileCommands, ACancelledImportLeavesAPausedRunAsItWas) {
     platform.viewChanges.clear();
 
     menus.choose(QStringLiteral("MenuFileImport"));
-    EXPECT_EQ(platform.openDialogFilters.size(), 1u);
+    EXPECT_EQ(platform.openDialogs.size(), 1u);
     EXPECT_FALSE(restarted());
     EXPECT_TRUE(platform.boxes.empty());
 

@@ -1,11 +1,11 @@
 #include "ui/main/qt_platform.h"
 
 #include "core/process_exit.h"
+#include "ui/main/file_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -107,12 +107,12 @@ QString QtPlatform::clipboardText() { return QGuiApplication::clipboard()->text(
 
 void QtPlatform::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-QString QtPlatform::openFileDialog(const QString& filter) {
-    return QFileDialog::getOpenFileName(nullptr, QString(), appDataFolder(), filter);
+QString QtPlatform::openFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(request, QFileDialog::AcceptOpen);
 }
 
-QString QtPlatform::saveFileDialog(const QString& folderPath, const QString& suggestedName, const QString& filter) {
-    return QFileDialog::getSaveFileName(nullptr, QString(), folderPath + QStringLiteral("/") + suggestedName, filter);
+QString QtPlatform::saveFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(request, QFileDialog::AcceptSave);
 }
 
 QString QtPlatform::preferencesFolder() { return folder(QStandardPaths::GenericConfigLocation); }

@@ -30,8 +30,8 @@ public:
     void beep() override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
-    QString openFileDialog(const QString& filter) override;
-    QString saveFileDialog(const QString& folder, const QString& suggestedName, const QString& filter) override;
+    QString openFileDialog(const FileDialogRequest& request) override;
+    QString saveFileDialog(const FileDialogRequest& request) override;
     QString preferencesFolder() override;
     QString appDataFolder() override;
     QString desktopFolder() override;
