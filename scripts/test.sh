@@ -18,6 +18,7 @@ trap mariadb_test_server_stop EXIT
 mariadb_test_server_start || { echo "The MariaDB test server could not be started." >&2; exit 1; }
 
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+tests/e2e/real_display_run.sh build/corvane build/e2e-artifacts
 
 run_address_sanitized_tests
 run_thread_sanitized_tests

@@ -8,6 +8,7 @@ CORVANE_PACKAGES=(
   libgeographiclib-dev
   libmariadb-dev mariadb-server openssl
   clang libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils openbox imagemagick
 )
 
 missing_packages() {

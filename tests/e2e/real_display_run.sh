@@ -1,0 +1,296 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display with a window manager, the
+# way a user does, by keys only: it starts, runs Switzerland to its end,
+# exports the scenario to the desktop, quits, starts again, imports the
+# export and quits. It checks the exit status of both runs, the preferences
+# file (the preferences window keeps its place across starts) and the
+# exported file, and keeps screenshots of the main window during the run,
+# of the preferences window and of the routings window.
+#
+# Usage: real_display_run.sh [program] [artefact folder]
+# The whole run is bounded: every wait has its time-out, and the display
+# itself is ended after a few minutes whatever happens.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+program=$(realpath "${1:-$root/build/corvane}")
+artifacts=$(realpath -m "${2:-$root/build/e2e-artifacts}")
+
+if [ -z "${CORVANE_E2E_DISPLAY:-}" ]; then
+  for tool in xvfb-run xdotool openbox import xprop xwininfo; do
+    command -v "$tool" >/dev/null || { echo "real-display run: $tool is missing" >&2; exit 1; }
+  done
+  [ -x "$program" ] || { echo "real-display run: no program at $program" >&2; exit 1; }
+  mkdir -p "$artifacts"
+  # -a picks a free display; the time-out ends everything that hangs.
+  exec timeout --kill-after=10 240 xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" \
+    env CORVANE_E2E_DISPLAY=1 bash "$0" "$program" "$artifacts"
+fi
+
+# ---- Inside the virtual display ------------------------------------------------------
+
+# The real desktop platform, whatever the tests before chose.
+unset QT_QPA_PLATFORM
+
+work=$(mktemp -d)
+wm_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "real-display run FAILED: $*" >&2
+  import -window root "$artifacts/failure.png" 2>/dev/null || true
+  [ -f "$work/program.log" ] && { echo "--- program output:" >&2; cat "$work/program.log" >&2; }
+  exit 1
+}
+
+step() { echo "real-display run: $*"; }
+
+# A home of its own: the preferences, the scenario folder and the desktop.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME/Desktop" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+prefs="$XDG_CONFIG_HOME/Corvane Prefs"
+exported="$HOME/Desktop/E2eExport.txt"
+
+# The window manager gives the windows their frames and titles and lets
+# the program's windows take the focus.
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.2
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "the window manager did not start"
+
+# The visible window whose title is exactly the one given, waiting at most
+# the seconds given.
+window_named() {
+  timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# Waits until no visible window has the title given.
+wait_gone() {
+  local i
+  for i in $(seq $(($2 * 5))); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  fail "the window \"$1\" did not close"
+}
+
+# The main window: the largest visible window titled "Corvane" (message
+# boxes have the same title).
+main_window() {
+  local id best="" area best_area=0 w h
+  for id in $(xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    w=$WIDTH h=$HEIGHT area=$((w * h))
+    if [ "$area" -gt "$best_area" ]; then best=$id best_area=$area; fi
+  done
+  echo "$best"
+}
+
+# A message box in front of the main window, if one is shown.
+message_box() {
+  local main=$1 id
+  for id in $(xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null); do
+    [ "$id" != "$main" ] && { echo "$id"; return; }
+  done
+}
+
+keys() {
+  xdotool key --delay 60 "$@"
+}
+
+# Starts the program and waits for its main window. A message box that
+# comes first is answered with Return when a notice is expected ("notice"),
+# else it fails the run.
+start_program() {
+  step "starting $program"
+  "$program" >>"$work/program.log" 2>&1 &
+  app_pid=$!
+  local i main="" expected=${1:-}
+  # The intro shows first; the main window comes when it is gone.
+  for i in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended while starting"
+    main=$(main_window)
+    if [ -n "$main" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$main")"
+      [ "$WIDTH" -ge 1200 ] && break
+      if [ "$expected" = notice ] && [ "$WIDTH" -lt 800 ]; then
+        step "answering the expected notice"
+        xdotool windowactivate --sync "$main" 2>/dev/null || true
+        keys Return
+        expected=""
+      fi
+    fi
+    main=""
+    sleep 0.2
+  done
+  [ "$expected" = notice ] && fail "the expected notice did not come"
+  [ -n "$main" ] || fail "the main window did not show"
+  sleep 1
+  MAIN=$main
+}
+
+focus_main() {
+  xdotool windowactivate --sync "$MAIN" 2>/dev/null || xdotool windowfocus --sync "$MAIN"
+  sleep 0.3
+}
+
+# Waits for the program to end and checks its exit status.
+wait_exit() {
+  local i status
+  for i in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Quit"
+  set +e
+  wait "$app_pid"
+  status=$?
+  set -e
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# The content area's top left of a window on the screen, as "left,top".
+place_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x "," y }'
+}
+
+# Opens the preferences window (Ctrl+,), notes its place, keeps a picture
+# when asked, and closes it with Esc.
+preferences_place() {
+  focus_main
+  keys ctrl+comma
+  local id
+  id=$(window_named Preferences 10) || true
+  [ -n "$id" ] || fail "Ctrl+, opened no preferences window"
+  sleep 1
+  [ -n "${1:-}" ] && import -window "$id" "$1"
+  PREFS_PLACE=$(place_of "$id")
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  keys Escape
+  wait_gone Preferences 10
+}
+
+# ---- First start: run Switzerland to its end and export it ---------------------------
+
+# The administrator's account shows the routings window's menu item.
+export CORVANE_ADMIN
+CORVANE_ADMIN=$(id -un)
+
+start_program
+[ -f "$prefs" ] || fail "no preferences file was written at the first start"
+
+preferences_place "$artifacts/preferences-window.png"
+first_prefs_place=$PREFS_PLACE
+step "preferences window at $first_prefs_place"
+
+# Space runs; "*" sets 60 simulated seconds per cycle and each "+" one more.
+focus_main
+keys space
+sleep 0.5
+keys asterisk
+for _ in $(seq 30); do keys plus; done
+sleep 4
+import -window "$MAIN" "$artifacts/main-window.png"
+
+# Ctrl+R shows the routings while the run goes on.
+keys ctrl+r
+routings=$(window_named Routings 10) || true
+[ -n "$routings" ] || fail "Ctrl+R showed no routings window"
+sleep 1.5
+import -window "$routings" "$artifacts/routings-window.png"
+
+# The run has ended when the main window stays the same over two ticks of
+# the simulation timer (a cycle changes the clock at every tick).
+step "running Switzerland"
+focus_main
+ended=""
+import -window "$MAIN" "$work/before.rgb"
+for _ in $(seq 60); do
+  sleep 2.2
+  import -window "$MAIN" "$work/now.rgb"
+  if cmp -s "$work/before.rgb" "$work/now.rgb"; then
+    ended=yes
+    break
+  fi
+  mv "$work/now.rgb" "$work/before.rgb"
+done
+[ -n "$ended" ] || fail "the run did not end within two minutes"
+import -window "$MAIN" "$artifacts/main-window-end.png"
+[ -z "$(message_box "$MAIN")" ] || fail "a message box came up during the run"
+
+# Ctrl+E exports; the name typed goes to the desktop, without extension.
+step "exporting"
+keys ctrl+e
+dialog=$(window_named Export 10) || true
+[ -n "$dialog" ] || fail "Ctrl+E opened no Export dialog"
+sleep 0.5
+keys ctrl+a
+xdotool type --delay 20 "$HOME/Desktop/E2eExport"
+keys Return
+wait_gone Export 10
+sleep 1
+[ -f "$exported" ] || fail "the export did not write $exported"
+head -n 1 "$exported" | grep -q '^Corvane' || fail "the exported file does not begin with the product name"
+grep -q $'^Exported scenario: E2eExport.txt\r$' "$exported" || fail "the exported file does not name itself"
+grep -q '^Flights (6):' "$exported" || fail "the exported file does not hold Switzerland's six flights"
+[ -z "$(message_box "$MAIN")" ] || fail "a message box came up after the export"
+
+step "quitting"
+focus_main
+keys ctrl+q
+wait_exit
+grep -q '^Windows: WM' "$prefs" || fail "the preferences file has no window places"
+windows_line=$(grep '^Windows: ' "$prefs" | tr -d '\r')
+step "window places: $windows_line"
+# The file holds the place of the content area, where the window was.
+wp=$(grep -o 'WP[0-9]\{8\}' <<<"$windows_line") || fail "no place of the preferences window in: $windows_line"
+[ "$((10#${wp:6:4})),$((10#${wp:2:4}))" = "$first_prefs_place" ] ||
+  fail "the preferences window stood at $first_prefs_place, the file says $wp"
+
+# ---- Second start: the preferences window where it was, import the export ------------
+
+# The exported scenario was not in the scenario folder: the program falls
+# back to the first built-in scenario and says so.
+start_program notice
+
+preferences_place ""
+step "preferences window at $PREFS_PLACE"
+[ "$PREFS_PLACE" = "$first_prefs_place" ] ||
+  fail "the preferences window moved from $first_prefs_place to $PREFS_PLACE between two starts"
+
+step "importing"
+focus_main
+keys ctrl+m
+dialog=$(window_named Import 10) || true
+[ -n "$dialog" ] || fail "Ctrl+M opened no Import dialog"
+sleep 0.5
+# The dialog starts on the desktop: the file's name is enough.
+xdotool type --delay 20 "E2eExport.txt"
+keys Return
+wait_gone Import 10
+sleep 1.5
+[ -z "$(message_box "$MAIN")" ] || fail "the import was refused with a message"
+import -window "$MAIN" "$artifacts/main-window-imported.png"
+
+focus_main
+keys ctrl+q
+wait_exit
+[ "$(grep '^Windows: ' "$prefs" | tr -d '\r')" = "$windows_line" ] ||
+  fail "the window places changed between two starts: $windows_line, then $(grep '^Windows: ' "$prefs")"
+
+step "passed; pictures in $artifacts"
