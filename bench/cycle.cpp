@@ -1,86 +1,84 @@
 // One simulation cycle and its steps (advance, hot zones, pair search,
-// resolution), per scenario: every run goes from the start of the scenario
-// to the landing of its last flight; the counters give the mean and the
-// worst cycle and the mean time of each step per cycle, in milliseconds.
+// resolution), per scenario: a run goes from the start of the scenario to
+// the landing of its last flight, or over its first cycles for the wide-area
+// cases of a thousand flights and more. The counters give the mean, the 95th
+// percentile and the worst cycle, the mean time of each step per cycle in
+// milliseconds, and the processor time per simulated hour.
+//
+// CORVANE_BENCH_PROFILE=0 leaves the step profile off (the comparison of two
+// builds runs that way, so that neither pays for the profile's clock reads).
+// The number of threads follows CORVANE_THREADS where the build reads it.
 #include "scenario_run.h"
-
-#include "core/texts.h"
+#include "wide_area.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
 
 namespace {
 
 using cvn::Corvane;
 using cvn::testing::TestApp;
 
-// Aerodromes on a grid over a wide area and flights between them of every
-// built-in type, departing over two hours: many flights, most pairs far apart.
-void loadWideArea(TestApp& t, qint64 flights) {
-    Corvane& app = t.app;
-    cvn::RandomEngine& random = t.platform.random;
-    app.resetScenario();
-    qint64 count = 0;
-    for (qint64 row = 0; row < 8; ++row) {
-        for (qint64 column = 0; column < 10; ++column) {
-            app.adname.append(QStringLiteral("W") + cvn::padLeftZeros(QString::number(++count), 3));
-            app.adlat.append(36.0 + 2.5 * static_cast<double>(row) + static_cast<double>(random.between(0, 9)) / 10);
-            app.adlong.append(-5.0 + 3.0 * static_cast<double>(column) + static_cast<double>(random.between(0, 9)) / 10);
-            app.adalt.append(random.between(0, 20) * 100);
-        }
-    }
-    for (qint64 f = 0; f < flights; ++f) {
-        const qint64 origin = random.between(0, count - 1);
-        qint64 destination = origin;
-        while (destination == origin) destination = random.between(0, count - 1);
-        const qint64 type = random.between(0, app.actype.ubound());
-        app.flightname.append(QStringLiteral("WA") + cvn::padLeftZeros(QString::number(f + 1), 4));
-        app.flightorig.append(app.adname[origin]);
-        app.flightdest.append(app.adname[destination]);
-        app.flightstd.append(random.between(0, 120) * 60);
-        app.getACdata(app.actype[type]);
-        const qint64 highest = app.acmaxalt[type] / 1000;
-        app.flightcrzalt.append(random.between(std::min<qint64>(10, highest), highest) * 1000);
-        app.flightphase.append(QStringLiteral("boarding"));
-        app.flightstatus.append(QString());
-        app.flightdist.append(0.0);
-        app.flighteta.append(0);
-        app.flightconf.append(0);
-    }
-    app.App13InitAirspace();
-    app.App13InitRoutings();
-}
-
 struct Source {
     const char* scenario;
     std::uint64_t seed;
-    qint64 wideAreaFlights;  // 0: a scenario of the program
+    qint64 wideAreaFlights;   // 0: a scenario of the program
     bool stepByStep = false;  // the formulas without the hoisting, for comparison
+    qint64 maxCycles = 5000;
 };
 
+double cpuSeconds(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+bool profileWanted() {
+    const char* value = std::getenv("CORVANE_BENCH_PROFILE");
+    return value == nullptr || std::string(value) != "0";
+}
+
+// The pair loop as a whole; older builds time only the searches in it.
+template <typename Profile>
+double pairLoopOf(const Profile& profile) {
+    if constexpr (requires { profile.pairs; }) {
+        return profile.pairs;
+    } else {
+        return profile.search + profile.resolution;
+    }
+}
+
 void runCycles(benchmark::State& state, const Source& source) {
-    double total = 0, worst = 0;
-    qint64 cycles = 0, peak = 0;
+    std::vector<double> cycleMs;
+    double processCpu = 0, threadCpu = 0, simulatedSeconds = 0;
+    qint64 peak = 0;
     Corvane::CycleProfile profile;
+    const bool withProfile = profileWanted();
     for (auto _ : state) {
         TestApp t(source.seed);
         t.app.PrefsDefaults();
         cvn::testing::startScenario(t.app, QString::fromLatin1(source.scenario));
-        if (source.wideAreaFlights > 0) loadWideArea(t, source.wideAreaFlights);
+        if (source.wideAreaFlights > 0) cvn::testing::loadWideArea(t, source.wideAreaFlights);
         t.app.fFastConflict = !source.stepByStep;
-        t.app.cycleProfile = &profile;
-        while (t.app.fRun && t.app.ctrcycle < 5000) {
+        if (withProfile) t.app.cycleProfile = &profile;
+        qint64 cycles = 0;
+        while (t.app.fRun && cycles < source.maxCycles) {
             qint64 moving = 0;
             for (qint64 f = 0; f <= t.app.flightname.ubound(); ++f) moving += t.app.isMoving(f) ? 1 : 0;
             peak = std::max(peak, moving);
+            const double processStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            const double threadStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             const auto start = std::chrono::steady_clock::now();
             t.app.App20MainLoop();
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            total += ms;
-            worst = std::max(worst, ms);
+            cycleMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            threadCpu += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
+            processCpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
+            simulatedSeconds += static_cast<double>(t.app.simspeed);
             ++cycles;
         }
         state.counters["conflicts"] = static_cast<double>(t.app.ctrconf);
@@ -88,16 +86,35 @@ void runCycles(benchmark::State& state, const Source& source) {
         state.counters["acas"] = static_cast<double>(t.app.ctracas);
         state.counters["flights"] = static_cast<double>(t.app.flightCount());
     }
-    const double n = static_cast<double>(std::max<qint64>(cycles, 1));
+    const double n = static_cast<double>(std::max<std::size_t>(cycleMs.size(), 1));
+    double total = 0;
+    for (double ms : cycleMs) total += ms;
+    std::vector<double> sorted = cycleMs;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&](double q) {
+        return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
+    };
+    const double hours = std::max(simulatedSeconds, 1.0) / 3600;
     state.counters["cycles/run"] = n / static_cast<double>(state.iterations());
     state.counters["peak_moving"] = static_cast<double>(peak);
     state.counters["mean_ms"] = total / n;
-    state.counters["worst_ms"] = worst;
-    state.counters["advance_ms"] = profile.advance / 1000 / n;
-    state.counters["hotzones_ms"] = profile.hotzones / 1000 / n;
-    state.counters["search_ms"] = profile.search / 1000 / n;
-    state.counters["resolution_ms"] = profile.resolution / 1000 / n;
+    state.counters["p95_ms"] = at(0.95);
+    state.counters["worst_ms"] = sorted.empty() ? 0.0 : sorted.back();
+    state.counters["cpu_s_per_h"] = processCpu / hours;
+    state.counters["thread_cpu_s_per_h"] = threadCpu / hours;
+    if (withProfile) {
+        const double pairs = pairLoopOf(profile);
+        state.counters["advance_ms"] = profile.advance / 1000 / n;
+        state.counters["hotzones_ms"] = profile.hotzones / 1000 / n;
+        state.counters["pairs_ms"] = pairs / 1000 / n;
+        state.counters["search_ms"] = (pairs - profile.resolution) / 1000 / n;
+        state.counters["resolution_ms"] = profile.resolution / 1000 / n;
+    }
 }
+
+// Wide-area runs of a thousand flights and more are measured over their
+// first 240 cycles (four simulated hours at the default speed).
+constexpr qint64 kWideAreaCycles = 240;
 
 void BM_CycleBox(benchmark::State& state) { runCycles(state, {"Box", 1, 0}); }
 void BM_CycleFormation(benchmark::State& state) { runCycles(state, {"Formation", 1, 0}); }
@@ -107,6 +124,10 @@ void BM_CycleRandom48(benchmark::State& state) { runCycles(state, {"Random", 5, 
 void BM_CycleRandom96(benchmark::State& state) { runCycles(state, {"Random", 741, 0}); }
 void BM_CycleRandom96StepByStep(benchmark::State& state) { runCycles(state, {"Random", 741, 0, true}); }
 void BM_CycleWideArea500(benchmark::State& state) { runCycles(state, {"Box", 500, 500}); }
+void BM_CycleWideArea(benchmark::State& state) {
+    const qint64 flights = state.range(0);
+    runCycles(state, {"Box", static_cast<std::uint64_t>(flights), flights, false, kWideAreaCycles});
+}
 
 BENCHMARK(BM_CycleBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CycleFormation)->Unit(benchmark::kMillisecond);
@@ -115,5 +136,6 @@ BENCHMARK(BM_CycleRandom48)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CycleRandom96)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CycleRandom96StepByStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CycleWideArea500)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CycleWideArea)->Arg(500)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

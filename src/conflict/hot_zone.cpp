@@ -1,6 +1,7 @@
 #include "conflict/prediction_state.h"
 #include "core/numbers.h"
 #include "geo/unit_folding.h"
+#include "sim/profile_span.h"
 
 #include <algorithm>
 #include <chrono>
@@ -397,11 +398,10 @@ void Corvane::hotzoneWritten(qint64 f) {
 
 void Corvane::buildHotzones() {
     CVN_METHOD("Corvane.buildHotzones");
-    const double start = cycleProfile ? profileClock() : 0;
+    const ProfileSpan span(cycleProfile, &CycleProfile::hotzones);
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
         if (isMoving(f)) App31CreateHotzone(f);
     }
-    if (cycleProfile) cycleProfile->hotzones += profileClock() - start;
 }
 
 double Corvane::profileClock() {

@@ -1,28 +1,9 @@
 #include "conflict/prediction_state.h"
+#include "sim/profile_span.h"
 
 namespace cvn {
 
 using namespace conflict;
-
-namespace {
-
-// Adds the time of a conflict's resolution to the profile, however it ends.
-class ResolutionTimer {
-public:
-    explicit ResolutionTimer(Corvane::CycleProfile* profile)
-        : profile_(profile), start_(profile ? Corvane::profileClock() : 0) {}
-    ~ResolutionTimer() {
-        if (profile_) profile_->resolution += Corvane::profileClock() - start_;
-    }
-    ResolutionTimer(const ResolutionTimer&) = delete;
-    ResolutionTimer& operator=(const ResolutionTimer&) = delete;
-
-private:
-    Corvane::CycleProfile* profile_;
-    double start_;
-};
-
-}  // namespace
 
 bool Corvane::verifyCandidate(qint64 j, qint64 i) {
     CVN_METHOD("Corvane.verifyCandidate");
@@ -46,11 +27,9 @@ bool Corvane::verifyCandidate(qint64 j, qint64 i) {
 Corvane::PairOutcome Corvane::resolvePair(qint64 j, qint64 i, qint64 cycleEpoch) {
     CVN_METHOD("Corvane.resolvePair");
     sol = 0;
-    const double start = cycleProfile ? profileClock() : 0;
     App40SearchConflict(j, i);
-    if (cycleProfile) cycleProfile->search += profileClock() - start;
     if (!fConflict) return PairOutcome::NoConflict;
-    const ResolutionTimer timer(cycleProfile);
+    const ProfileSpan span(cycleProfile, &CycleProfile::resolution);
     App60SaveRoutings(j, i);
 
     for (;;) {

@@ -555,6 +555,9 @@ public:
     bool cycleEventPass(qint64 cycleEpoch);
     // Moving, off the origin and without a status: a flight that takes part in the pair search.
     bool isPairEligible(qint64 f);
+    // The pair step of a cycle; false when the cycle must return at once
+    // (stop request, restart, or the run ended by an event).
+    bool searchPairs(qint64 cycleEpoch);
     void refreshRoutings();
     void markRoutingsStale();
     // A route insertion failed its checks: the program ends.
@@ -687,12 +690,12 @@ public:
 
     // Where a cycle's time goes, summed over the cycles while a profile is
     // attached (the cycle benchmark attaches one): microseconds of a steady
-    // clock spent advancing the flights, building hot zones, searching the
-    // pairs for a conflict and resolving the conflicts found.
+    // clock spent advancing the flights, building hot zones, in the pair
+    // loop as a whole, and of that resolving the conflicts found.
     struct CycleProfile {
         double advance = 0;
         double hotzones = 0;
-        double search = 0;
+        double pairs = 0;
         double resolution = 0;
     };
     CycleProfile* cycleProfile = nullptr;

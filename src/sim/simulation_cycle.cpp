@@ -1,5 +1,6 @@
 #include "core/corvane.h"
 #include "core/texts.h"
+#include "sim/profile_span.h"
 
 namespace cvn {
 
@@ -24,19 +25,6 @@ void Corvane::TimerSim_Action() {
     if (fRun && !fBreak && cycleDepth == 0) App20MainLoop();
 }
 
-bool Corvane::isPairEligible(qint64 f) {
-    return isMoving(f) && routedist(f, 0) != 0 && flightstatus[f].isEmpty();
-}
-
-bool Corvane::cycleEventPass(qint64 cycleEpoch) {
-    refreshRoutings();
-    platform().pumpEvents();
-    if (epoch == cycleEpoch) return true;
-    // A restart rebuilt the tables under this cycle; it ends here, unfinished.
-    fLoop = false;
-    return false;
-}
-
 void Corvane::App20MainLoop() {
     CVN_METHOD("Corvane.App20MainLoop");
     const qint64 cycleEpoch = epoch;
@@ -49,33 +37,18 @@ void Corvane::App20MainLoop() {
 
     // Advance every moving flight. Any status but "TMA" lasts one cycle; the
     // test is made before the advance, so a flight that lands now is cleared too.
-    const double advanceStart = cycleProfile ? profileClock() : 0;
-    for (qint64 f = 0; f <= flightname.ubound(); ++f) {
-        if (!isMoving(f)) continue;
-        App30NextPosition(f);
-        if (!textEq(flightstatus[f], QStringLiteral("TMA"))) flightstatus[f].clear();
+    {
+        const ProfileSpan span(cycleProfile, &CycleProfile::advance);
+        for (qint64 f = 0; f <= flightname.ubound(); ++f) {
+            if (!isMoving(f)) continue;
+            App30NextPosition(f);
+            if (!textEq(flightstatus[f], QStringLiteral("TMA"))) flightstatus[f].clear();
+        }
     }
-    if (cycleProfile) cycleProfile->advance += profileClock() - advanceStart;
 
     buildHotzones();
 
-    // Every pair of eligible flights, lower flight number first. Pending
-    // events run before each pair; Stop and a restart take effect there.
-    for (qint64 j = 0; j <= flightname.ubound() - 1; ++j) {
-        if (!isPairEligible(j)) continue;
-        for (qint64 i = j + 1; i <= flightname.ubound(); ++i) {
-            if (!isPairEligible(i)) continue;
-            if (!fLoop) {
-                endOfRun();
-                return;
-            }
-            if (!cycleEventPass(cycleEpoch)) return;
-            if (fStop) return;
-            const PairOutcome outcome = resolvePair(j, i, cycleEpoch);
-            if (outcome == PairOutcome::Stop) return;
-            if (outcome == PairOutcome::Tower || outcome == PairOutcome::Acas) break;
-        }
-    }
+    if (!searchPairs(cycleEpoch)) return;
 
     // Departures, and the drawing of every departed flight.
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Compares the cycle benchmark of a revision with that of the working tree:
+#   bench/compare.sh REV [benchmark filter]
+# Builds REV (a git worktree in a temporary folder) and the working tree side
+# by side in Release, both with the working tree's benchmark source, runs the
+# two programs one after the other with the step profile off, and prints each
+# case's mean, 95th percentile and worst cycle and the ratio REV / working
+# tree (above 1: the working tree is faster). CORVANE_THREADS, when set, is
+# passed on to both programs.
+set -euo pipefail
+
+if [ $# -lt 1 ]; then
+  echo "usage: $0 REV [benchmark filter]" >&2
+  exit 2
+fi
+rev=$1
+filter=${2:-BM_CycleWideArea/(1000|2000|3000)}
+root=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+jobs=${COMPARE_JOBS:-6}
+work=$(mktemp -d)
+cleanup() {
+  git -C "$root" worktree remove --force "$work/rev" >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+git -C "$root" worktree add --detach "$work/rev" "$rev" >/dev/null
+# The same benchmark source in both trees: only the library differs.
+rm -rf "$work/rev/bench"
+cp -r "$root/bench" "$work/rev/bench"
+cp "$root/tests/support/wide_area.h" "$work/rev/tests/support/wide_area.h"
+
+build() {
+  local source=$1 binary=$2
+  local launcher=()
+  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$source" -B "$binary" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+  cmake --build "$binary" -j"$jobs" --target bench_cycle >/dev/null
+}
+echo "building $rev and the working tree ..." >&2
+build "$work/rev" "$work/build-rev"
+build "$root" "$work/build-tree"
+
+run() {
+  CORVANE_BENCH_PROFILE=0 "$1" --benchmark_filter="$filter" --benchmark_format=json 2>/dev/null
+}
+echo "running ..." >&2
+run "$work/build-rev/bench/bench_cycle" >"$work/rev.json"
+run "$work/build-tree/bench/bench_cycle" >"$work/tree.json"
+
+python3 - "$rev" "$work/rev.json" "$work/tree.json" <<'PY'
+import json, sys
+rev, before, after = sys.argv[1], json.load(open(sys.argv[2])), json.load(open(sys.argv[3]))
+old = {b["name"]: b for b in before["benchmarks"]}
+print(f"{'case':32} {'measure':12} {rev[:12]:>12} {'tree':>10} {'ratio':>7}")
+for b in after["benchmarks"]:
+    a = old.get(b["name"])
+    if a is None:
+        continue
+    for key in ("mean_ms", "p95_ms", "worst_ms", "cpu_s_per_h"):
+        if key in a and key in b and b[key] > 0:
+            print(f"{b['name']:32} {key:12} {a[key]:12.1f} {b[key]:10.1f} {a[key] / b[key]:7.2f}")
+PY
