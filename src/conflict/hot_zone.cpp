@@ -1,7 +1,6 @@
 #include "conflict/prediction_state.h"
 #include "core/numbers.h"
 #include "geo/unit_folding.h"
-#include "sim/profile_span.h"
 
 #include <algorithm>
 #include <chrono>
@@ -394,14 +393,6 @@ void Corvane::hotzoneWritten(qint64 f) {
     fitPredictionFacts(*this);
     hotend[f] = -1;
     hotmove[f] = kUnknownMove;
-}
-
-void Corvane::buildHotzones() {
-    CVN_METHOD("Corvane.buildHotzones");
-    const ProfileSpan span(cycleProfile, &CycleProfile::hotzones);
-    for (qint64 f = 0; f <= flightname.ubound(); ++f) {
-        if (isMoving(f)) App31CreateHotzone(f);
-    }
 }
 
 double Corvane::profileClock() {

@@ -3,6 +3,7 @@
 // Pieces shared by the hot-zone prediction and the conflict search.
 
 #include "core/corvane.h"
+#include "core/flight_phases.h"
 #include "core/texts.h"
 
 #include <cmath>
@@ -13,12 +14,6 @@ namespace cvn::conflict {
 inline const QString kTOC = QStringLiteral("TOC");
 inline const QString kTOD = QStringLiteral("TOD");
 inline const QString kBOD = QStringLiteral("BOD");
-inline const QString kTMA = QStringLiteral("TMA");
-inline const QString kACAS = QStringLiteral("ACAS");
-inline const QString kTakeOff = QStringLiteral("take-off");
-inline const QString kClimb = QStringLiteral("climb");
-inline const QString kCruise = QStringLiteral("cruise");
-inline const QString kDescent = QStringLiteral("descent");
 
 // The latitude that ends a prediction.
 constexpr double kEndMarker = 99.0;

@@ -228,12 +228,15 @@ public:
     }
 
     // ---- Triangle work set (degrees) and aerodrome position ------------------------
-    double sidea = 0;
-    double sideb = 0;
-    double sidec = 0;
-    double alpha = 0;
-    double beta = 0;
-    double gamma = 0;
+    // The work set is scratch that every caller writes before it solves and
+    // reads right after: one per thread, so that hot zones can be built on
+    // several threads at once.
+    static inline thread_local double sidea = 0;
+    static inline thread_local double sideb = 0;
+    static inline thread_local double sidec = 0;
+    static inline thread_local double alpha = 0;
+    static inline thread_local double beta = 0;
+    static inline thread_local double gamma = 0;
     double lat = 0;
     double long_ = 0;
 
@@ -534,6 +537,12 @@ public:
     static constexpr qint64 kFlightCells = 15;
     Column<QStringList> flightrows;
     Column<qint64> flightrowdir;  // sort direction of each cell column, +1 or -1
+    // The row of each flight in flightrows as last seen (-1: not known),
+    // used only while that row still shows the flight; a sort forgets it.
+    Column<qint64> flightrowindex;
+    // The row that shows flight f, -1 when there is none.
+    qint64 flightRowOf(qint64 f);
+    void noteFlightRow(qint64 f, qint64 row);
     bool fFlightsUnsorted = false;
 
     // The timer's tick: one cycle when the run allows it and none is running.
@@ -637,8 +646,15 @@ public:
     // clear of each other and of every other moving flight not left to ACAS.
     // Stops at the first conflict found, whose hot spot the next candidate uses.
     bool verifyCandidate(qint64 j, qint64 i);
-    // Hot zones of every moving flight, once per cycle.
+    // Hot zones of every moving flight, once per cycle, spread over threads:
+    // each flight's prediction writes only that flight's rows, and the
+    // notices and errors raised are reported in flight order.
     void buildHotzones();
+    // Threads that build the hot zones: 0 follows the machine (or the
+    // environment variable CORVANE_THREADS when set), 1 builds them all on
+    // the calling thread. The results are the same with any number.
+    qint64 hotzoneThreads = 0;
+    qint64 hotzoneThreadCount() const;
 
     // First route point from point 2 on whose name begins with the text;
     // 0 when there is none. The manoeuvres look their markers up with it, so

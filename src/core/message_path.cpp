@@ -1,4 +1,5 @@
 #include "core/corvane.h"
+#include "core/notice_deferral.h"
 
 namespace cvn {
 
@@ -15,6 +16,11 @@ bool isOwnMethodEntry(const QString& entry) {
 }  // namespace
 
 void Corvane::errorMsg(const QString& text) {
+    if (QStringList* kept = NoticeDeferral::active()) {
+        kept->append(text);
+        if (text.endsWith(u'!')) throw DeferredFatal{};
+        return;
+    }
     if (text.endsWith(u'!')) {
         const QString full = text + kLineEnd + kLineEnd + QStringLiteral("Please report this unexpected error, thanks.") +
                              kLineEnd + QStringLiteral("The program must unfortunately quit...");

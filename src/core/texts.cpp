@@ -2,7 +2,13 @@
 
 namespace cvn {
 
-bool textEq(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool textEq(const QString& a, const QString& b) {
+    // Qt folds the case of each UTF-16 unit on its own, so texts of
+    // different lengths never compare equal; the phase and status tests of
+    // every cycle mostly end here.
+    if (a.size() != b.size()) return false;
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 qint64 textPos(const QString& text, const QString& needle, qint64 start) {
     if (start < 1) start = 1;

@@ -1,18 +1,17 @@
 #include "core/corvane.h"
+#include "core/flight_phases.h"
 #include "core/texts.h"
 
 namespace cvn {
 
 bool Corvane::isMoving(qint64 f) {
     const QString& phase = flightphase[f];
-    return textEq(phase, QStringLiteral("take-off")) || textEq(phase, QStringLiteral("climb")) ||
-           textEq(phase, QStringLiteral("cruise")) || textEq(phase, QStringLiteral("descent"));
+    return textEq(phase, kTakeOff) || textEq(phase, kClimb) || textEq(phase, kCruise) || textEq(phase, kDescent);
 }
 
 bool Corvane::isInflight(qint64 f) {
     const QString& phase = flightphase[f];
-    return textEq(phase, QStringLiteral("climb")) || textEq(phase, QStringLiteral("cruise")) ||
-           textEq(phase, QStringLiteral("descent"));
+    return textEq(phase, kClimb) || textEq(phase, kCruise) || textEq(phase, kDescent);
 }
 
 }  // namespace cvn

@@ -1,4 +1,5 @@
 #include "core/corvane.h"
+#include "core/flight_phases.h"
 #include "core/list_sort.h"
 #include "core/numbers.h"
 #include "core/texts.h"
@@ -19,20 +20,41 @@ QString phaseRank(const QString& phase) {
     return QStringLiteral("9");
 }
 
+// The flight number a row shows, from 0; -1 for none.
+qint64 flightOfRow(const QStringList& cells) { return cells.value(0).toLongLong() - 1; }
+
 }  // namespace
+
+void Corvane::noteFlightRow(qint64 f, qint64 row) {
+    while (flightrowindex.ubound() < f) flightrowindex.append(-1);
+    flightrowindex[f] = row;
+}
+
+qint64 Corvane::flightRowOf(qint64 f) {
+    if (flightrows.ubound() < f) return -1;
+    // The noted row, as long as it still shows the flight.
+    if (f <= flightrowindex.ubound()) {
+        const qint64 noted = flightrowindex[f];
+        const qint64 last = std::min(flightrows.ubound(), flightCount() - 1);
+        if (noted >= 0 && noted <= last && flightOfRow(flightrows[noted]) == f) return noted;
+    }
+    // The list was sorted, rebuilt or written elsewhere: every row is noted
+    // again, and the first row that shows the flight is its row.
+    const qint64 last = std::min(flightrows.ubound(), flightCount() - 1);
+    flightrowindex.clear();
+    qint64 row = -1;
+    for (qint64 r = last; r >= 0; --r) {
+        const qint64 shown = flightOfRow(flightrows[r]);
+        if (shown < 0 || shown >= flightCount()) continue;
+        noteFlightRow(shown, r);
+        if (shown == f) row = r;
+    }
+    return row;
+}
 
 void Corvane::App71UpdateFlight(qint64 f) {
     CVN_METHOD("Corvane.App71UpdateFlight");
-    qint64 row = -1;
-    if (flightrows.ubound() >= f) {
-        const qint64 last = std::min(flightrows.ubound(), flightCount() - 1);
-        for (qint64 r = 0; r <= last; ++r) {
-            if (flightrows[r].value(0).toLongLong() - 1 == f) {
-                row = r;
-                break;
-            }
-        }
-    }
+    qint64 row = flightRowOf(f);
     if (row < 0) {
         QStringList cells(kFlightCells);
         cells[0] = numberText(f + 1);
@@ -42,6 +64,7 @@ void Corvane::App71UpdateFlight(qint64 f) {
         cells[4] = flightdest[f];
         flightrows.append(cells);
         row = flightrows.ubound();
+        noteFlightRow(f, row);
     }
 
     QStringList& cells = flightrows[row];
@@ -50,18 +73,18 @@ void Corvane::App71UpdateFlight(qint64 f) {
     cells[6] = convertNumTimeDisplay(flighteta[f]);
     cells[7] = phase;
     cells[8] = convertTrackNumStr(routetrk(f, 1)) + QStringLiteral("°");
-    if (textEq(phase, QStringLiteral("climb"))) {
+    if (textEq(phase, kClimb)) {
         cells[9] = numberText(flightclbspd[f]) + QStringLiteral("kts");
-    } else if (textEq(phase, QStringLiteral("cruise"))) {
+    } else if (textEq(phase, kCruise)) {
         cells[9] = numberText(flightcrzspd[f]) + QStringLiteral("kts");
-    } else if (textEq(phase, QStringLiteral("descent"))) {
+    } else if (textEq(phase, kDescent)) {
         cells[9] = numberText(flightdescspd[f]) + QStringLiteral("kts");
     }
     cells[10] = numberText(roundHalfAway(static_cast<double>(routealt(f, 1)) / 10) * 10) + QStringLiteral("ft");
     cells[11] = convertDistNumStr(flightdist[f]) + QStringLiteral("NM");
     if (flightconf[f] > 0) cells[12] = numberText(flightconf[f]);
     cells[13].clear();
-    if (textEq(phase, QStringLiteral("landed"))) {
+    if (textEq(phase, kLanded)) {
         cells[8].clear();
         cells[9].clear();
         cells[10] = numberText(getADalt(f, QStringLiteral("Dest"))) + QStringLiteral("ft");
@@ -119,6 +142,7 @@ void Corvane::sortFlightColumn(qint64 c) {
         cells[kKeyCell] = key;
     }
     applyOrder(flightrows, orderByKey(flightrows, kKeyCell, ascending));
+    flightrowindex.clear();
     flightcol = c;
     platform().viewChanged(ViewChange::FlightList);
 }

@@ -1,4 +1,5 @@
 #include "core/corvane.h"
+#include "core/flight_phases.h"
 #include "core/texts.h"
 #include "sim/profile_span.h"
 
@@ -42,7 +43,7 @@ void Corvane::App20MainLoop() {
         for (qint64 f = 0; f <= flightname.ubound(); ++f) {
             if (!isMoving(f)) continue;
             App30NextPosition(f);
-            if (!textEq(flightstatus[f], QStringLiteral("TMA"))) flightstatus[f].clear();
+            if (!textEq(flightstatus[f], kTMA)) flightstatus[f].clear();
         }
     }
 
@@ -54,21 +55,21 @@ void Corvane::App20MainLoop() {
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
         if (flightstd[f] > tmr) continue;
         const QString phase = flightphase[f];
-        if (textEq(phase, QStringLiteral("boarding"))) {
-            flightphase[f] = QStringLiteral("take-off");
-        } else if (textEq(phase, QStringLiteral("take-off"))) {
+        if (textEq(phase, kBoarding)) {
+            flightphase[f] = kTakeOff;
+        } else if (textEq(phase, kTakeOff)) {
             drawBlip(f);
             drawTOC(f);
             drawTOD(f);
-            flightphase[f] = QStringLiteral("climb");
-        } else if (textEq(phase, QStringLiteral("climb"))) {
+            flightphase[f] = kClimb;
+        } else if (textEq(phase, kClimb)) {
             drawBlip(f);
             drawTOC(f);
             drawTOD(f);
-        } else if (textEq(phase, QStringLiteral("cruise"))) {
+        } else if (textEq(phase, kCruise)) {
             drawBlip(f);
             drawTOD(f);
-        } else if (textEq(phase, QStringLiteral("descent"))) {
+        } else if (textEq(phase, kDescent)) {
             drawBlip(f);
             drawBOD(f);
             drawTOD(f);
@@ -85,7 +86,7 @@ void Corvane::App20MainLoop() {
     fLoop = false;
 
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
-        if (!textEq(flightphase[f], QStringLiteral("landed"))) return;
+        if (!textEq(flightphase[f], kLanded)) return;
     }
     endOfRun();
 }

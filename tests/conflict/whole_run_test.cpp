@@ -3,6 +3,7 @@
 // conflicts list agree, and no two flights are left in conflict at the end
 // of a cycle unless the tower or ACAS has them.
 #include "scenario_run.h"
+#include "wide_area.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,81 @@ TEST(WholeRun, HoistedFormulasChangeNoCounter) {
             EXPECT_EQ(counters[0], counters[1]);
             EXPECT_EQ(rows[0], rows[1]);
         }
+    }
+}
+
+}  // namespace
+}  // namespace cvn::testing
+
+namespace cvn::testing {
+namespace {
+
+// Everything a cycle leaves that a later cycle or the user sees: each
+// flight's phase, status, present position and altitude, remaining distance
+// and its row of the flights list, and the counters.
+struct CycleState {
+    std::vector<QString> phases, statuses;
+    std::vector<double> positions;  // latitude, longitude, distance per flight
+    std::vector<qint64> altitudes;
+    std::vector<QStringList> flightRows;
+    RunCounters counters;
+    bool operator==(const CycleState&) const = default;
+};
+
+CycleState stateOf(Corvane& app) {
+    CycleState s;
+    for (qint64 f = 0; f <= app.flightname.ubound(); ++f) {
+        s.phases.push_back(app.flightphase[f]);
+        s.statuses.push_back(app.flightstatus[f]);
+        s.positions.push_back(app.routelat(f, std::min<qint64>(1, app.routectr[f] - 1)));
+        s.positions.push_back(app.routelong(f, std::min<qint64>(1, app.routectr[f] - 1)));
+        s.positions.push_back(app.flightdist[f]);
+        s.altitudes.push_back(app.routealt(f, std::min<qint64>(1, app.routectr[f] - 1)));
+    }
+    for (qint64 r = 0; r <= app.flightrows.ubound(); ++r) s.flightRows.push_back(app.flightrows[r]);
+    s.counters = countersOf(app);
+    return s;
+}
+
+struct ThreadedRun {
+    std::vector<CycleState> cycles;
+    std::vector<QStringList> conflictRows;
+};
+
+// wideArea: 0 for a scenario of the program, else the flights of a
+// wide-area scenario run over its first maxCycles cycles.
+ThreadedRun runWithThreads(const RunCase& c, qint64 wideArea, qint64 maxCycles, qint64 threads) {
+    TestApp t(c.seed);
+    t.app.PrefsDefaults();
+    t.app.hotzoneThreads = threads;
+    startScenario(t.app, QString::fromLatin1(c.scenario));
+    if (wideArea > 0) loadWideArea(t, wideArea);
+    ThreadedRun run;
+    runToEnd(t.app, maxCycles, [&] { run.cycles.push_back(stateOf(t.app)); });
+    for (qint64 r = 0; r <= t.app.conflictrows.ubound(); ++r) run.conflictRows.push_back(t.app.conflictrows[r]);
+    return run;
+}
+
+// The hot zones built on one thread and on many give the same run, cycle by
+// cycle: positions, phases, statuses, list rows and counters.
+TEST(WholeRun, OneThreadAndManyGiveTheSameRunCycleByCycle) {
+    struct Case {
+        RunCase run;
+        qint64 wideArea, maxCycles;
+    };
+    const Case cases[] = {{{"Box", 1}, 0, 3000},         {{"Formation", 1}, 0, 3000},
+                          {{"Switzerland", 1}, 0, 3000}, {{"Random", 741}, 0, 3000},  // 96 flights
+                          {{"Box", 500}, 500, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.run.scenario << " seed " << c.run.seed << " wide area " << c.wideArea);
+        const ThreadedRun one = runWithThreads(c.run, c.wideArea, c.maxCycles, 1);
+        const ThreadedRun many = runWithThreads(c.run, c.wideArea, c.maxCycles, 8);
+        ASSERT_EQ(one.cycles.size(), many.cycles.size());
+        ASSERT_GT(one.conflictRows.size(), 0u);
+        for (std::size_t n = 0; n < one.cycles.size(); ++n) {
+            ASSERT_TRUE(one.cycles[n] == many.cycles[n]) << "cycle " << n + 1;
+        }
+        EXPECT_EQ(one.conflictRows, many.conflictRows);
     }
 }
 

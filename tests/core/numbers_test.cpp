@@ -64,3 +64,26 @@ TEST(Texts, ComparisonsIgnoreLetterCase) {
               QStringLiteral("a\r\nc"));
     EXPECT_EQ(padLeftZeros(QStringLiteral("7"), 3), QStringLiteral("007"));
 }
+
+// textEq turns down texts of different lengths before it compares: that must
+// agree with Qt's case-insensitive comparison, also where a letter's other
+// case is written with more or fewer units.
+TEST(Texts, LengthShortcutAgreesWithQtComparison) {
+    const QString texts[][2] = {
+        {QStringLiteral("take-off"), QStringLiteral("TAKE-OFF")},
+        {QStringLiteral("climb"), QStringLiteral("Climb ")},
+        {QStringLiteral("cruise"), QStringLiteral("cruis")},
+        {QString(), QString()},
+        {QStringLiteral("stra\u00dfe"), QStringLiteral("STRASSE")},
+        {QStringLiteral("\ufb00"), QStringLiteral("ff")},
+        {QStringLiteral("\u0130"), QStringLiteral("i\u0307")},
+        {QStringLiteral("\U0001d400"), QStringLiteral("\U0001d400")},
+        {QStringLiteral("\u00c9T\u00c9"), QStringLiteral("\u00e9t\u00e9")},
+    };
+    for (const auto& pair : texts) {
+        SCOPED_TRACE(pair[0].toStdString() + " / " + pair[1].toStdString());
+        EXPECT_EQ(textEq(pair[0], pair[1]), pair[0].compare(pair[1], Qt::CaseInsensitive) == 0);
+        EXPECT_EQ(textEq(pair[1], pair[0]), pair[1].compare(pair[0], Qt::CaseInsensitive) == 0);
+    }
+    EXPECT_TRUE(textEq(QStringLiteral("\u00c9T\u00c9"), QStringLiteral("\u00e9t\u00e9")));
+}

@@ -1,0 +1,100 @@
+#include "conflict/prediction_state.h"
+#include "core/notice_deferral.h"
+#include "sim/profile_span.h"
+
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <vector>
+
+namespace cvn {
+
+using namespace conflict;
+
+namespace {
+
+// One flight's prediction on some thread, and what it raised there.
+struct HotzoneJob {
+    qint64 flight = 0;
+    QStringList notices;
+    std::optional<CorvaneError> ownError;
+    std::exception_ptr otherError;
+};
+
+// The threads that work for the calling one; they stay for the program's life.
+QThreadPool& hotzonePool() {
+    static QThreadPool pool;
+    static const bool kept = [] {
+        pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    (void)kept;
+    return pool;
+}
+
+qint64 machineThreads() {
+    static const qint64 threads = [] {
+        const qint64 fromEnvironment = qEnvironmentVariableIntValue("CORVANE_THREADS");
+        return fromEnvironment > 0 ? fromEnvironment : static_cast<qint64>(QThread::idealThreadCount());
+    }();
+    return threads;
+}
+
+void predict(Corvane& app, HotzoneJob& job) {
+    NoticeDeferral deferral(job.notices);
+    try {
+        app.App31CreateHotzone(job.flight);
+    } catch (const DeferredFatal&) {
+        // The notice is kept; shown, it ends the program.
+    } catch (const CorvaneError& error) {
+        job.ownError = error;
+    } catch (...) {
+        job.otherError = std::current_exception();
+    }
+}
+
+}  // namespace
+
+qint64 Corvane::hotzoneThreadCount() const { return hotzoneThreads > 0 ? hotzoneThreads : machineThreads(); }
+
+void Corvane::buildHotzones() {
+    CVN_METHOD("Corvane.buildHotzones");
+    const ProfileSpan span(cycleProfile, &CycleProfile::hotzones);
+    const qint64 threads = hotzoneThreadCount();
+    if (threads <= 1) {
+        for (qint64 f = 0; f <= flightname.ubound(); ++f) {
+            if (isMoving(f)) App31CreateHotzone(f);
+        }
+        return;
+    }
+
+    // Sized here, once, so that the predictions only read the sizes.
+    fitPredictionFacts(*this);
+    static thread_local std::vector<HotzoneJob> jobs;
+    jobs.clear();
+    for (qint64 f = 0; f <= flightname.ubound(); ++f) {
+        if (isMoving(f)) jobs.push_back(HotzoneJob{f, {}, {}, {}});
+    }
+    QThreadPool& pool = hotzonePool();
+    // The calling thread works as well.
+    if (pool.maxThreadCount() != threads - 1) pool.setMaxThreadCount(static_cast<int>(threads - 1));
+    QtConcurrent::blockingMap(&pool, jobs, [this](HotzoneJob& job) { predict(*this, job); });
+
+    // As the flights would have raised them one after the other: a flight's
+    // notices, then its error, which ends the step.
+    for (HotzoneJob& job : jobs) {
+        for (const QString& text : job.notices) errorMsg(text);
+        if (job.ownError) {
+            CorvaneError error = *job.ownError;
+            error.setStack(error.stack() + MethodScope::current());
+            throw error;
+        }
+        if (job.otherError) std::rethrow_exception(job.otherError);
+    }
+}
+
+}  // namespace cvn
