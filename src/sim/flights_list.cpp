@@ -55,7 +55,8 @@ qint64 Corvane::flightRowOf(qint64 f) {
 void Corvane::App71UpdateFlight(qint64 f) {
     CVN_METHOD("Corvane.App71UpdateFlight");
     qint64 row = flightRowOf(f);
-    if (row < 0) {
+    const bool added = row < 0;
+    if (added) {
         QStringList cells(kFlightCells);
         cells[0] = numberText(f + 1);
         cells[1] = flightname[f];
@@ -68,6 +69,7 @@ void Corvane::App71UpdateFlight(qint64 f) {
     }
 
     QStringList& cells = flightrows[row];
+    const QStringList before = cells;
     const QString& phase = flightphase[f];
     cells[5] = convertNumTimeDisplay(flightstd[f]);
     cells[6] = convertNumTimeDisplay(flighteta[f]);
@@ -91,6 +93,9 @@ void Corvane::App71UpdateFlight(qint64 f) {
         cells[11].clear();
     }
 
+    // A row that shows what it showed needs neither a new sort nor a new
+    // look: the list's refresh follows the rows that changed.
+    if (!added && cells == before) return;
     // The list is sorted once after a round of updates, not once per row.
     if (flightcol != -1) fFlightsUnsorted = true;
     platform().viewChanged(ViewChange::FlightRow, f);

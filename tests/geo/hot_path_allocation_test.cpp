@@ -1,5 +1,7 @@
 // The solver runs many times in every simulation cycle: once warmed up, the
-// distance, the track and the triangle itself must not allocate.
+// distance, the track and the triangle itself must not allocate, and neither
+// must the steps of a cycle that run them for every flight and every pair.
+#include "scenario_run.h"
 #include "test_platform.h"
 
 #include <gtest/gtest.h>
@@ -73,5 +75,38 @@ TEST(HotPath, DistanceTrackAndTriangleDoNotAllocate) {
     const long beforeText = tAllocations;
     const QString text = QString::number(sink);
     EXPECT_GT(tAllocations - beforeText, 0);
+#endif
+}
+
+// The hot zones of every moving flight and the search of every pair, on a
+// warmed-up cycle of the 96-flight random scenario in which no conflict is
+// found (a resolution writes texts). On one thread: the work spread over
+// threads hands its jobs to the thread pool, which allocates.
+TEST(HotPath, HotZonesAndPairSearchOfA96FlightCycleDoNotAllocate) {
+#if !CVN_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "a sanitizer build counts no allocations";
+#else
+    cvn::testing::TestApp t(741);
+    Corvane& app = t.app;
+    app.PrefsDefaults();
+    app.hotzoneThreads = 1;
+    cvn::testing::startScenario(app, QStringLiteral("Random"));
+    ASSERT_EQ(app.flightCount(), 96);
+    cvn::testing::runToEnd(app, 200);
+    qint64 moving = 0;
+    for (qint64 f = 0; f <= app.flightname.ubound(); ++f) moving += app.isMoving(f) ? 1 : 0;
+    ASSERT_GT(moving, 20);
+
+    app.fLoop = true;
+    app.buildHotzones();  // warm up
+    ASSERT_TRUE(app.searchPairs(app.epoch));
+    const qint64 conflicts = app.ctrconf;
+    const long before = tAllocations;
+    app.buildHotzones();
+    ASSERT_TRUE(app.searchPairs(app.epoch));
+    const long allocations = tAllocations - before;
+    ASSERT_EQ(app.ctrconf, conflicts) << "a conflict was found: choose another cycle";
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(t.platform.pumpCount, 0);
 #endif
 }
