@@ -6,7 +6,8 @@
 # two programs one after the other with the step profile off, and prints each
 # case's mean, 95th percentile and worst cycle and the ratio REV / working
 # tree (above 1: the working tree is faster). CORVANE_THREADS, when set, is
-# passed on to both programs.
+# passed on to both programs. COMPARE_TREE_BUILD names a build folder of the
+# working tree to reuse (default: a fresh one); COMPARE_JOBS the build jobs.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -39,14 +40,15 @@ build() {
 }
 echo "building $rev and the working tree ..." >&2
 build "$work/rev" "$work/build-rev"
-build "$root" "$work/build-tree"
+tree_build=${COMPARE_TREE_BUILD:-$work/build-tree}
+build "$root" "$tree_build"
 
 run() {
   CORVANE_BENCH_PROFILE=0 "$1" --benchmark_filter="$filter" --benchmark_format=json 2>/dev/null
 }
 echo "running ..." >&2
 run "$work/build-rev/bench/bench_cycle" >"$work/rev.json"
-run "$work/build-tree/bench/bench_cycle" >"$work/tree.json"
+run "$tree_build/bench/bench_cycle" >"$work/tree.json"
 
 python3 - "$rev" "$work/rev.json" "$work/tree.json" <<'PY'
 import json, sys
