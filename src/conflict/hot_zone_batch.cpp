@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace cvn {
 
 using namespace conflict;
@@ -24,6 +28,21 @@ struct HotzoneJob {
     std::optional<CorvaneError> ownError;
     std::exception_ptr otherError;
 };
+
+// The pool hands the jobs over and back under Qt's own locks, which the
+// thread sanitizer does not see (Qt is not built with it): these tell it
+// that everything written before the hand-over is seen after it.
+void handOver([[maybe_unused]] const void* what) {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(const_cast<void*>(what));
+#endif
+}
+
+void takeOver([[maybe_unused]] const void* what) {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(const_cast<void*>(what));
+#endif
+}
 
 // The threads that work for the calling one; they stay for the program's life.
 QThreadPool& hotzonePool() {
@@ -44,7 +63,8 @@ qint64 machineThreads() {
     return threads;
 }
 
-void predict(Corvane& app, HotzoneJob& job) {
+void predict(Corvane& app, const std::vector<HotzoneJob>& jobs, HotzoneJob& job) {
+    takeOver(&jobs);
     NoticeDeferral deferral(job.notices);
     try {
         app.App31CreateHotzone(job.flight);
@@ -55,6 +75,7 @@ void predict(Corvane& app, HotzoneJob& job) {
     } catch (...) {
         job.otherError = std::current_exception();
     }
+    handOver(&job);
 }
 
 }  // namespace
@@ -82,7 +103,11 @@ void Corvane::buildHotzones() {
     QThreadPool& pool = hotzonePool();
     // The calling thread works as well.
     if (pool.maxThreadCount() != threads - 1) pool.setMaxThreadCount(static_cast<int>(threads - 1));
-    QtConcurrent::blockingMap(&pool, jobs, [this](HotzoneJob& job) { predict(*this, job); });
+    // Named here: on a pool thread the name jobs is that thread's own list.
+    const std::vector<HotzoneJob>& handed = jobs;
+    handOver(&handed);
+    QtConcurrent::blockingMap(&pool, jobs, [this, &handed](HotzoneJob& job) { predict(*this, handed, job); });
+    for (const HotzoneJob& job : jobs) takeOver(&job);
 
     // As the flights would have raised them one after the other: a flight's
     // notices, then its error, which ends the step.
