@@ -69,26 +69,23 @@ public:
     void exitProcess(int code) override { exitProcessNow(code); }
 };
 
+// Both ways to the end: a fixed text ending in "!", and the fatal path
+// whatever its text ends in.
 TEST(ErrorMsgDeathTest, FatalTextEndsTheRealProcessWithStatus255) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            ExitingPlatform platform;
-            Corvane app(platform);
-            app.errorMsg(QStringLiteral("Unable to write preferences!"));
-        },
-        ::testing::ExitedWithCode(255), "");
-}
-
-TEST(ErrorMsgDeathTest, TheFatalPathEndsTheRealProcessWhateverTheText) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            ExitingPlatform platform;
-            Corvane app(platform);
-            app.fatalMsg(QStringLiteral("Impossible state."));
-        },
-        ::testing::ExitedWithCode(255), "");
+    const std::function<void(Corvane&)> ends[] = {
+        [](Corvane& app) { app.errorMsg(QStringLiteral("Unable to write preferences!")); },
+        [](Corvane& app) { app.fatalMsg(QStringLiteral("Impossible state.")); },
+    };
+    for (const auto& end : ends) {
+        EXPECT_EXIT(
+            {
+                ExitingPlatform platform;
+                Corvane app(platform);
+                end(app);
+            },
+            ::testing::ExitedWithCode(255), "");
+    }
 }
 
 TEST(UnhandledError, NumberedErrorNamesTheInnermostOwnMethod) {
