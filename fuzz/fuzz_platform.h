@@ -23,6 +23,7 @@ public:
         return defaultButton;
     }
     [[noreturn]] void exitProcess(int) override { std::abort(); }
+    [[noreturn]] void quitInOrder(int) override { std::abort(); }
     void pumpEvents() override {}
     double microseconds() override { return 0; }
     QDateTime localNow() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7)); }

@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     platform.onViewChanged = [&application](cvn::ViewChange change, qint64 index) {
         application.viewChanged(change, index);
     };
+    platform.onQuit = [&application](int code) { application.quit(code); };
 
     cvn::WindowPrefs::install(application);
     cvn::WindowRoutings::install(application);

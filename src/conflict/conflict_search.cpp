@@ -149,7 +149,7 @@ void Corvane::testlevel(qint64 a) {
         }
         text += lf;
     }
-    errorMsg(text);
+    noticeMsg(text);
 }
 
 }  // namespace cvn

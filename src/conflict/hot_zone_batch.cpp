@@ -25,6 +25,7 @@ namespace {
 struct HotzoneJob {
     qint64 flight = 0;
     QStringList notices;
+    bool endsFatally = false;  // the last notice kept is a fatal one
     std::optional<CorvaneError> ownError;
     std::exception_ptr otherError;
 };
@@ -70,6 +71,7 @@ void predict(Corvane& app, const std::vector<HotzoneJob>& jobs, HotzoneJob& job)
         app.App31CreateHotzone(job.flight);
     } catch (const DeferredFatal&) {
         // The notice is kept; shown, it ends the program.
+        job.endsFatally = true;
     } catch (const CorvaneError& error) {
         job.ownError = error;
     } catch (...) {
@@ -98,7 +100,7 @@ void Corvane::buildHotzones() {
     static thread_local std::vector<HotzoneJob> jobs;
     jobs.clear();
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
-        if (isMoving(f)) jobs.push_back(HotzoneJob{f, {}, {}, {}});
+        if (isMoving(f)) jobs.push_back(HotzoneJob{f, {}, false, {}, {}});
     }
     QThreadPool& pool = hotzonePool();
     // The calling thread works as well.
@@ -112,7 +114,10 @@ void Corvane::buildHotzones() {
     // As the flights would have raised them one after the other: a flight's
     // notices, then its error, which ends the step.
     for (HotzoneJob& job : jobs) {
-        for (const QString& text : job.notices) errorMsg(text);
+        for (qsizetype k = 0; k < job.notices.size(); ++k) {
+            if (job.endsFatally && k == job.notices.size() - 1) fatalMsg(job.notices[k]);
+            noticeMsg(job.notices[k]);
+        }
         if (job.ownError) {
             CorvaneError error = *job.ownError;
             error.setStack(error.stack() + MethodScope::current());

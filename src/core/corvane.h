@@ -257,6 +257,9 @@ public:
     QString pLast;
     QString prefsname;
     QString prefsfile;  // full path of the preferences file
+    // The file was there but could not be read: it is kept as the backup
+    // before anything is written over it.
+    bool prefsUnread = false;
 
     Column<QString> ruletab;
     Column<QString> ordertab;
@@ -333,8 +336,16 @@ public:
     // Application core (src/core)
     // =====================================================================================
     void App02Definitions();
-    // Shows a notice; a text ending in "!" is fatal and ends the process.
+    // The message path. errorMsg is for the program's own fixed texts: one
+    // that ends in "!" is fatal, any other is a notice. A text that carries
+    // anything from outside (a file or folder name, file content, a scenario
+    // or flight name, user input, server text, a configuration value) goes
+    // through noticeMsg, which shows it and always returns, whatever its last
+    // character. fatalMsg shows its text with the closing request and always
+    // ends the process.
     void errorMsg(const QString& text);
+    void noticeMsg(const QString& text);
+    [[noreturn]] void fatalMsg(const QString& text);
     // Reports an error that nothing caught; always fatal.
     bool Event_UnhandledException(const CorvaneError& error);
     // Runs an entry point from the desktop (an event handler, a timer) and
@@ -757,6 +768,9 @@ public:
     // =====================================================================================
     void PrefsRead();
     void PrefsWrite();
+    // Renames the preferences file to "Corvane Prefs.bak", in place of an
+    // older backup. False when the file could not be renamed.
+    bool PrefsKeepAsBackup();
     void PrefsDefaults();
     qint64 plausiPrefTurn();
     qint64 plausiPrefLvlch();

@@ -72,7 +72,7 @@ void Corvane::App02Definitions() {
     prefsname = QStringLiteral("Corvane Prefs");
     prefsfile = platform_.preferencesFolder() + QStringLiteral("/") + prefsname;
 
-    if (!config.refusedNotice.isEmpty()) errorMsg(config.refusedNotice);
+    if (!config.refusedNotice.isEmpty()) noticeMsg(config.refusedNotice);
 }
 
 }  // namespace cvn

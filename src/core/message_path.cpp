@@ -1,6 +1,8 @@
 #include "core/corvane.h"
 #include "core/notice_deferral.h"
 
+#include <cstdlib>
+
 namespace cvn {
 
 namespace {
@@ -16,18 +18,28 @@ bool isOwnMethodEntry(const QString& entry) {
 }  // namespace
 
 void Corvane::errorMsg(const QString& text) {
+    if (text.endsWith(u'!')) fatalMsg(text);
+    noticeMsg(text);
+}
+
+void Corvane::noticeMsg(const QString& text) {
     if (QStringList* kept = NoticeDeferral::active()) {
         kept->append(text);
-        if (text.endsWith(u'!')) throw DeferredFatal{};
         return;
     }
-    if (text.endsWith(u'!')) {
-        const QString full = text + kLineEnd + kLineEnd + QStringLiteral("Please report this unexpected error, thanks.") +
-                             kLineEnd + QStringLiteral("The program must unfortunately quit...");
-        platform_.messageBox(convertEncodeUTF8(full), MsgButtons::Ok, MsgIcon::Stop, kButtonOk);
-        platform_.exitProcess(-1);
-    }
     platform_.messageBox(convertEncodeUTF8(text), MsgButtons::Ok, MsgIcon::Note, kButtonOk);
+}
+
+void Corvane::fatalMsg(const QString& text) {
+    if (QStringList* kept = NoticeDeferral::active()) {
+        kept->append(text);
+        throw DeferredFatal{};
+    }
+    const QString full = text + kLineEnd + kLineEnd + QStringLiteral("Please report this unexpected error, thanks.") +
+                         kLineEnd + QStringLiteral("The program must unfortunately quit...");
+    platform_.messageBox(convertEncodeUTF8(full), MsgButtons::Ok, MsgIcon::Stop, kButtonOk);
+    platform_.exitProcess(-1);
+    std::abort();  // not reached: the platform has ended the process
 }
 
 bool Corvane::Event_UnhandledException(const CorvaneError& error) {
@@ -46,7 +58,7 @@ bool Corvane::Event_UnhandledException(const CorvaneError& error) {
                                 ? QString::number(error.number()) + QStringLiteral(" / '") + error.message() +
                                       QStringLiteral("'")
                                 : errorKindWord(error.kinds()) + QStringLiteral(" exception");
-    errorMsg(QStringLiteral("Corvane bug in the subroutine '") + name + QStringLiteral("':") + QString(QChar(13)) +
+    fatalMsg(QStringLiteral("Corvane bug in the subroutine '") + name + QStringLiteral("':") + QString(QChar(13)) +
              wording + QStringLiteral("!"));
     return false;
 }

@@ -4,8 +4,8 @@
 
 namespace cvn {
 
-// While one of these is alive on a thread, the notices that errorMsg raises
-// on that thread are kept in a list instead of being shown: work spread over
+// While one of these is alive on a thread, the messages that noticeMsg and
+// fatalMsg raise on that thread are kept in a list instead of being shown: work spread over
 // several threads keeps them, and the calling thread shows them afterwards
 // in the order the work would have raised them on its own. A kept notice
 // that ends the program stops the work in hand with DeferredFatal, as

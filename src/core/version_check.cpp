@@ -27,9 +27,8 @@ void Corvane::verifyVersion() {
         versionLabelColour = fNewVers ? coldarkred : colblack;
         platform_.viewChanged(ViewChange::VersionLabel);
         if (fNewVers) {
-            // The published version is server text; the notice ends in "." in
-            // any case, so it can never end the program.
-            errorMsg(QStringLiteral("The new Corvane version ") + logProgVers + QStringLiteral(" is available!") + lf +
+            // The published version is server text: a notice, whatever it reads.
+            noticeMsg(QStringLiteral("The new Corvane version ") + logProgVers + QStringLiteral(" is available!") + lf +
                      QStringLiteral("Simply select the menu 'Help / Upgrade...' to get to the download website..."));
         }
         return;

@@ -53,11 +53,18 @@ void readSettingLine(Corvane& app, const QString& line) {
 
 }  // namespace
 
+bool Corvane::PrefsKeepAsBackup() {
+    const QString backup = QFileInfo(prefsfile).dir().filePath(prefsname + QStringLiteral(".bak"));
+    QFile::remove(backup);
+    return QFile::rename(prefsfile, backup);
+}
+
 // Loads the settings from the preferences file. Every value is held to the
 // range the program can work with; one out of range takes its default. A
 // missing file is written at once with the defaults; a file that ends before
-// its end marker is kept as "Corvane Prefs.bak" and the defaults are used.
-// Nothing here stops the start-up.
+// its end marker is kept as "Corvane Prefs.bak" and the defaults are used;
+// so is a file that cannot be read, but only when the defaults are written
+// over it. Nothing here stops the start-up.
 void Corvane::PrefsRead() {
     CVN_METHOD("Corvane.PrefsRead");
     PrefsDefaults();
@@ -70,7 +77,10 @@ void Corvane::PrefsRead() {
     QString reason;
     const FileRead outcome = readRegularFile(prefsfile, kMostBytes, bytes, reason);
     if (outcome == FileRead::Unreadable) {
-        errorMsg(QStringLiteral("Unable to read preferences from ") + QDir::toNativeSeparators(prefsfile) +
+        // A folder or other thing in the file's place is left alone: no
+        // write can replace it.
+        prefsUnread = QFileInfo(prefsfile).isFile();
+        noticeMsg(QStringLiteral("Unable to read preferences from ") + QDir::toNativeSeparators(prefsfile) +
                  QStringLiteral(" (") + reason + QStringLiteral(").") + lf +
                  QStringLiteral("The default values are being used."));
         return;
@@ -86,10 +96,8 @@ void Corvane::PrefsRead() {
 
     // The file ended before its end marker: keep it for inspection, tell the
     // user and start again from the defaults.
-    const QString backup = QFileInfo(prefsfile).dir().filePath(prefsname + QStringLiteral(".bak"));
-    QFile::remove(backup);
-    QFile::rename(prefsfile, backup);
-    errorMsg(QStringLiteral("Preferences file is incomplete or corrupted...") + lf +
+    PrefsKeepAsBackup();
+    noticeMsg(QStringLiteral("Preferences file is incomplete or corrupted...") + lf +
              QStringLiteral("The default values are being used."));
     PrefsDefaults();
 }

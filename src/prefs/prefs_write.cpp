@@ -5,6 +5,7 @@
 #include "prefs/settings_table.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace cvn {
 
@@ -83,9 +84,17 @@ void Corvane::PrefsWrite() {
 
     QDir().mkpath(folder);
     QString reason;
-    if (!writeFileAtomically(prefsfile, text.toUtf8(), reason)) {
-        errorMsg(QStringLiteral("Unable to write preferences to ") + QDir::toNativeSeparators(prefsfile) +
-                 QStringLiteral(" (") + reason + QStringLiteral(")."));
+    bool written = false;
+    // The settings of a file that could not be read are not lost with it.
+    if (prefsUnread && QFileInfo::exists(prefsfile) && !PrefsKeepAsBackup()) {
+        reason = QStringLiteral("the unreadable file could not be kept as ") + prefsname + QStringLiteral(".bak");
+    } else {
+        prefsUnread = false;
+        written = writeFileAtomically(prefsfile, text.toUtf8(), reason);
+    }
+    if (!written) {
+        noticeMsg(QStringLiteral("Unable to write preferences to ") + QDir::toNativeSeparators(prefsfile) +
+                  QStringLiteral(" (") + reason + QStringLiteral(")."));
     }
 }
 

@@ -21,7 +21,7 @@ qint64 checkField(Corvane& app, QString& field, qint64 stored, std::initializer_
     for (const FieldRule& rule : rules) {
         if (!rule.broken) continue;
         app.platform().beep();
-        app.errorMsg(QString::fromUtf16(rule.message));
+        app.noticeMsg(QString::fromUtf16(rule.message));
         field = numberText(stored);
         return rule.code;
     }

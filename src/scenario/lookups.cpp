@@ -15,6 +15,10 @@ qint64 findRow(const Column<QString>& codes, const QString& code) {
 
 }  // namespace
 
+// A code that its table lacks is a broken table, never outside input: the
+// import and the preferences window check every reference before a table
+// changes. So these reports are fatal, whatever the code in them reads.
+
 // Copies the type's performance into a new row of the flight's type columns;
 // called right after the flight's own columns were appended.
 void Corvane::getACdata(const QString& type) {
@@ -38,7 +42,7 @@ void Corvane::getCoord(const QString& code) {
     CVN_METHOD("Corvane.getCoord");
     const qint64 k = findRow(adname, code);
     if (k < 0) {
-        errorMsg(QStringLiteral("Unknown coordinates of aerodrome '") + code + QStringLiteral("'!"));
+        fatalMsg(QStringLiteral("Unknown coordinates of aerodrome '") + code + QStringLiteral("'!"));
         return;
     }
     lat = adlat[k];
@@ -61,7 +65,7 @@ qint64 Corvane::getMaxAlt(qint64 f) {
     CVN_METHOD("Corvane.getMaxAlt");
     const qint64 k = findRow(actype, flightactype[f]);
     if (k < 0) {
-        errorMsg(QStringLiteral("Unknown max FL of aircraft type '") + flightactype[f] + QStringLiteral("'!"));
+        fatalMsg(QStringLiteral("Unknown max FL of aircraft type '") + flightactype[f] + QStringLiteral("'!"));
         return 0;
     }
     return acmaxalt[k];

@@ -50,7 +50,7 @@ void Corvane::App13InitScenario() {
         if (!loadSelectedRow(*this)) {
             const QString failed = selectedSceneText();
             const BuiltInEntry& first = kBuiltInScenarios[0];
-            errorMsg(QStringLiteral("The scenario '") + failed + QStringLiteral("' could not be loaded.") + lf +
+            noticeMsg(QStringLiteral("The scenario '") + failed + QStringLiteral("' could not be loaded.") + lf +
                      QStringLiteral("The scenario '") + QString::fromLatin1(first.name) +
                      QStringLiteral("' is loaded instead."));
             startFromBuiltInTypes(*this);

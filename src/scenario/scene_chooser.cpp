@@ -47,7 +47,7 @@ void Corvane::App12Window() {
     if (row < 0) {
         row = 0;
         if (!fImp && !pScenario.isEmpty()) {
-            errorMsg(QStringLiteral("The scenario '") + pScenario + QStringLiteral("' is no longer available.") + lf +
+            noticeMsg(QStringLiteral("The scenario '") + pScenario + QStringLiteral("' is no longer available.") + lf +
                      QStringLiteral("The scenario '") + popupSceneText[0] + QStringLiteral("' is loaded instead."));
         }
         pScenario = popupSceneText[0];

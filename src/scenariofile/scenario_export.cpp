@@ -78,12 +78,12 @@ void Corvane::App80Export() {
     QString text;
     QString problem;
     if (!scenariofile::scenarioFileText(*this, file.fileName(), text, problem)) {
-        errorMsg(QStringLiteral("Unable to export the scenario to ") + shown + QStringLiteral(": ") + problem +
+        noticeMsg(QStringLiteral("Unable to export the scenario to ") + shown + QStringLiteral(": ") + problem +
                  QStringLiteral("."));
         return;
     }
     if (!writeFileAtomically(chosen, text.toUtf8(), problem)) {
-        errorMsg(QStringLiteral("Unable to export the scenario to ") + shown + QStringLiteral(" (") + problem +
+        noticeMsg(QStringLiteral("Unable to export the scenario to ") + shown + QStringLiteral(" (") + problem +
                  QStringLiteral(")."));
         return;
     }

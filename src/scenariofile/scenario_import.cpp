@@ -54,7 +54,7 @@ void Corvane::App81Import() {
     StagedScenario staged;
     ReadProblem problem;
     if (!scenariofile::readScenarioFile(*this, path, staged, problem) || !registrable(*this, staged, problem)) {
-        errorMsg(scenariofile::refusalNotice(*this, path, problem));
+        noticeMsg(scenariofile::refusalNotice(*this, path, problem));
         return;
     }
     const QFileInfo file(path);

@@ -37,11 +37,11 @@ void Corvane::Scenario0Import() {
     StagedScenario staged;
     ReadProblem problem;
     if (!scenariofile::readScenarioFile(*this, imppath, staged, problem)) {
-        errorMsg(scenariofile::refusalNotice(*this, imppath, problem));
+        noticeMsg(scenariofile::refusalNotice(*this, imppath, problem));
         return;
     }
     scenariofile::commitScenario(*this, staged);
-    if (!staged.strays.empty()) errorMsg(strayNotice(*this, imppath, staged));
+    if (!staged.strays.empty()) noticeMsg(strayNotice(*this, imppath, staged));
 }
 
 }  // namespace cvn

@@ -21,8 +21,11 @@ void Corvane::crashFlight(qint64 f) {
         stopRun();
         App80Export();
     }
-    // A failure is never reported as success.
-    platform().exitProcess(1);
+    // The program then quits as the Quit command does, so the preferences
+    // and the usage log's closing record of this run are kept; a failure is
+    // never reported as success. The quit does not come back here, and a
+    // second quit while it runs is ignored by the desktop.
+    platform().quitInOrder(1);
     std::abort();  // not reached: the platform has ended the process
 }
 

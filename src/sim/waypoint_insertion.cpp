@@ -49,7 +49,7 @@ qint64 Corvane::waypointInsertDist(qint64 f, const QString& name, qint64 after, 
         const QString head = QStringLiteral("Flight ") + numberText(f + 1) +
                              QStringLiteral(" inserting distance waypoint ") + numberText(after) +
                              QStringLiteral(" '") + name + QStringLiteral("':") + lf;
-        for (const QString& failure : failures) errorMsg(head + failure);
+        for (const QString& failure : failures) noticeMsg(head + failure);
         crashFlight(f);
     }
 
@@ -128,7 +128,7 @@ void Corvane::waypointInsertWpt(qint64 f, const QString& name, qint64 index, dou
     if (!endings.isEmpty()) {
         const QString head = QStringLiteral("Insert waypoint of flight ") + numberText(f + 1) + QStringLiteral(":") +
                              lf + QStringLiteral("waypoint ") + numberText(index) + QStringLiteral(" '") + name;
-        for (const QString& ending : endings) errorMsg(head + ending);
+        for (const QString& ending : endings) noticeMsg(head + ending);
         crashFlight(f);
     }
 

@@ -34,21 +34,58 @@ TEST(ErrorMsg, FatalTextAddsTheClosingRequestAndEndsWithMinusOne) {
     EXPECT_EQ(t.platform.boxes[0].text, QStringLiteral("Latitude out of range!") + kFatalTail);
 }
 
+// A text that carries outside words (a file name, file content) decides
+// nothing by its last character on the notice path.
+TEST(NoticeMsg, NeverEndsTheProgramWhateverTheTextEndsIn) {
+    TestApp t;
+    for (const QString& text : {QStringLiteral("File: Wow!"), QStringLiteral("Stray record 'Hooray!...' found!"),
+                                QStringLiteral("!"), QStringLiteral("Plain."), QString()}) {
+        SCOPED_TRACE(text.toStdString());
+        t.platform.boxes.clear();
+        EXPECT_EQ(exitCodeOf([&] { t.app.noticeMsg(text); }), std::nullopt);
+        ASSERT_EQ(t.platform.boxes.size(), 1u);
+        EXPECT_EQ(t.platform.boxes[0].text, text) << "no closing request";
+        EXPECT_EQ(t.platform.boxes[0].icon, MsgIcon::Note);
+        EXPECT_EQ(t.platform.boxes[0].buttons, MsgButtons::Ok);
+    }
+    EXPECT_FALSE(t.platform.exitCode.has_value());
+}
+
+TEST(FatalMsg, AlwaysEndsTheProgramWhateverTheTextEndsIn) {
+    for (const QString& text : {QStringLiteral("Latitude out of range!"), QStringLiteral("Unknown state."),
+                                QStringLiteral("Ends in a blank! "), QString()}) {
+        SCOPED_TRACE(text.toStdString());
+        TestApp t;
+        EXPECT_EQ(exitCodeOf([&] { t.app.fatalMsg(text); }), -1);
+        ASSERT_EQ(t.platform.boxes.size(), 1u);
+        EXPECT_EQ(t.platform.boxes[0].text, text + kFatalTail);
+        EXPECT_EQ(t.platform.boxes[0].icon, MsgIcon::Stop);
+    }
+}
+
 // The real program must leave with status 255 and write nothing more.
 class ExitingPlatform : public cvn::testing::TestPlatform {
 public:
     void exitProcess(int code) override { exitProcessNow(code); }
 };
 
+// Both ways to the end: a fixed text ending in "!", and the fatal path
+// whatever its text ends in.
 TEST(ErrorMsgDeathTest, FatalTextEndsTheRealProcessWithStatus255) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            ExitingPlatform platform;
-            Corvane app(platform);
-            app.errorMsg(QStringLiteral("Unable to write preferences!"));
-        },
-        ::testing::ExitedWithCode(255), "");
+    const std::function<void(Corvane&)> ends[] = {
+        [](Corvane& app) { app.errorMsg(QStringLiteral("Unable to write preferences!")); },
+        [](Corvane& app) { app.fatalMsg(QStringLiteral("Impossible state.")); },
+    };
+    for (const auto& end : ends) {
+        EXPECT_EXIT(
+            {
+                ExitingPlatform platform;
+                Corvane app(platform);
+                end(app);
+            },
+            ::testing::ExitedWithCode(255), "");
+    }
 }
 
 TEST(UnhandledError, NumberedErrorNamesTheInnermostOwnMethod) {

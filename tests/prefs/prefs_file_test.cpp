@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace cvn;
 using cvn::testing::exitCodeOf;
@@ -420,6 +425,61 @@ TEST(PrefsFile, SomethingUnreadableInTheFilesPlaceGivesANoticeAndTheDefaults) {
     EXPECT_EQ(exitCodeOf([&] { app.PrefsWrite(); }), std::nullopt);
     ASSERT_EQ(t.platform.boxes.size(), 2u);
     EXPECT_TRUE(t.platform.boxes[1].text.startsWith(QStringLiteral("Unable to write preferences to ")));
+}
+
+// Runs the action on a thread of its own that is bound by file modes, even
+// when the tests run as the superuser: the thread gives up the capabilities
+// that override them (capabilities belong to a thread on Linux). False when
+// they could not be given up; the action is then not run.
+bool runBoundByFileModes(const std::function<void()>& action) {
+    bool bound = false;
+    std::thread worker([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (::syscall(SYS_capget, &header, data) != 0) return;
+        for (__user_cap_data_struct& word : data) word.effective = 0;
+        if (::syscall(SYS_capset, &header, data) != 0) return;
+        bound = true;
+        action();
+    });
+    worker.join();
+    return bound;
+}
+
+// A file that is there but cannot be read (here: write-only) gives the
+// defaults; the quit then writes them, but only after keeping the unread
+// file as the backup, so its settings are not lost.
+TEST(PrefsFile, AnUnreadableFileIsKeptAsBackupBeforeTheDefaultsAreWritten) {
+    TestApp t;
+    Corvane& app = t.app;
+    const QString backup = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs.bak");
+    writeBytes(backup, "an older backup");
+    const QByteArray own = fileOf({"Corvane Prefs", "-----------------", "Speed: 150", "Rules: 2", "/*"});
+    writeBytes(app.prefsfile, own);
+    ASSERT_TRUE(QFile::setPermissions(app.prefsfile, QFileDevice::WriteOwner));
+
+    std::optional<int> readCode = 0;
+    std::optional<int> writeCode = 0;
+    ASSERT_TRUE(runBoundByFileModes([&] {
+        readCode = exitCodeOf([&] { app.PrefsRead(); });
+        writeCode = exitCodeOf([&] { app.PrefsWrite(); });
+    }));
+
+    EXPECT_EQ(readCode, std::nullopt);
+    EXPECT_EQ(writeCode, std::nullopt);
+    EXPECT_EQ(t.platform.boxTexts(),
+              std::vector<QString>{QStringLiteral("Unable to read preferences from ") + app.prefsfile +
+                                   QStringLiteral(" (Permission denied).\r\nThe default values are being used.")});
+    EXPECT_EQ(app.pSpeed, 60);
+    // The unread file, whole, is the backup; the written file holds the defaults.
+    ASSERT_TRUE(QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(readBytes(backup), own);
+    EXPECT_TRUE(readBytes(app.prefsfile).contains("\r\nSpeed: 60\r\n"));
+    EXPECT_TRUE(QFileInfo(app.prefsfile).permissions() & QFileDevice::ReadOwner) << "the next start can read it";
+
+    // Once kept, later writes go straight to the file.
+    app.PrefsWrite();
+    EXPECT_EQ(readBytes(backup), own);
 }
 
 // A write that fails half-way leaves the old file as it was. The failure is

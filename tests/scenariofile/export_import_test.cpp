@@ -263,6 +263,42 @@ TEST_F(ScenarioCommands, ARefusedImportIsOneNoticeAndChangesNothing) {
     EXPECT_TRUE(app.fImp);
 }
 
+// The file's name comes last in the notices about it: a name that ends in
+// "!" must leave them notices, never the fatal end of the program.
+TEST_F(ScenarioCommands, AFileNameEndingInAnExclamationMarkGivesOnlyNotices) {
+    const QString good = exportText(app, QStringLiteral("Wow!"));
+
+    // One stray line: the file is taken, with a notice about the line.
+    QString stray = good;
+    stray.replace(QStringLiteral("\r\nNavaids"), QStringLiteral("\r\n odd!\r\nNavaids"));
+    ASSERT_NE(stray, good);
+    const QString wow = desktop + QStringLiteral("/Wow!");
+    writeBytes(wow, stray.toUtf8());
+    importFrom(wow);
+    EXPECT_FALSE(t.platform.exitCode.has_value());
+    ASSERT_EQ(t.platform.boxes.size(), 1u);
+    EXPECT_TRUE(t.platform.boxes[0].text.startsWith(QStringLiteral("Stray record ' odd!...' found in line ")))
+        << t.platform.boxes[0].text.toStdString();
+    EXPECT_TRUE(t.platform.boxes[0].text.endsWith(QStringLiteral(" - ignored.\r\nFile: Wow!")))
+        << t.platform.boxes[0].text.toStdString();
+    EXPECT_EQ(t.platform.boxes[0].icon, MsgIcon::Note);
+    EXPECT_TRUE(app.fImp);
+    EXPECT_EQ(app.impname, QStringLiteral("Wow!"));
+
+    // A file over 1 MiB is refused, its name last.
+    QByteArray big = good.toUtf8();
+    big.append(QByteArray(scenariofile::kMostFileBytes, 'x'));
+    const QString bigPath = desktop + QStringLiteral("/Big!");
+    writeBytes(bigPath, big);
+    t.platform.boxes.clear();
+    importFrom(bigPath);
+    EXPECT_FALSE(t.platform.exitCode.has_value());
+    EXPECT_EQ(t.platform.boxTexts(),
+              std::vector<QString>{QStringLiteral(
+                  "The file is larger than 1 MiB, too large for a scenario - import aborted.\r\nFile: Big!")});
+    EXPECT_EQ(t.platform.boxes.at(0).icon, MsgIcon::Note);
+}
+
 TEST_F(ScenarioCommands, ExportImportExportGivesTheSameBytes) {
     for (const BuiltInEntry& entry : kBuiltInScenarios) {
         SCOPED_TRACE(entry.name);

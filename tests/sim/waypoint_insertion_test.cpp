@@ -133,6 +133,10 @@ void expectCrash(const FailureCase& c) {
 
     const auto code = exitCodeOf([&] { c.action(app); });
     EXPECT_EQ(code, std::optional<int>(1));
+    // The program quits in order, keeping the run's preferences and closing
+    // record, rather than ending at once.
+    EXPECT_EQ(t.platform.quitCode, std::optional<int>(1));
+    EXPECT_FALSE(t.platform.exitCode.has_value());
     std::vector<std::string> shown;
     for (const QString& text : t.platform.boxTexts()) shown.push_back(text.toStdString());
     EXPECT_EQ(shown, c.notices);

@@ -26,6 +26,12 @@ void TestPlatform::exitProcess(int code) {
     throw ProcessExit{code};
 }
 
+void TestPlatform::quitInOrder(int code) {
+    quitCode = code;
+    if (onQuit) onQuit(code);
+    throw ProcessExit{code};
+}
+
 void TestPlatform::pumpEvents() {
     ++pumpCount;
     if (onPump) onPump();

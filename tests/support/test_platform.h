@@ -38,6 +38,8 @@ public:
     std::vector<Box> boxes;          // every message box shown, in order
     std::deque<int> boxAnswers;      // answers to the next boxes; empty: the default button
     std::optional<int> exitCode;     // set when the logic ended the process
+    std::optional<int> quitCode;     // set when the logic quit in order
+    std::function<void(int)> onQuit; // the Quit command's steps, where a test has them
 
     std::function<void()> onPump;    // runs at every event pass
     int pumpCount = 0;
@@ -76,6 +78,7 @@ public:
 
     int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) override;
     [[noreturn]] void exitProcess(int code) override;
+    [[noreturn]] void quitInOrder(int code) override;
     void pumpEvents() override;
     double microseconds() override { return clockMicros; }
     QDateTime localNow() override { return now; }

@@ -4,6 +4,11 @@
 
 #include <QFile>
 
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/resource.h>
+
 namespace cvn::testing {
 namespace {
 
@@ -110,6 +115,33 @@ TEST_F(StartUp, VersionLabelTurnsDarkRedForANewerPublishedVersion) {
     app().logProgVers = QStringLiteral("2024/1");
     app().verifyVersion();
     EXPECT_EQ(window().LabelVersion->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+}
+
+// With no room for any file (ulimit -f 0) the first start fails to write its
+// preferences file. The program must show the notice and go on, not be
+// killed by the limit's signal. The child process starts the program as it
+// really starts, from a signal disposition of its own.
+TEST(StartUpDeathTest, AFileSizeLimitGivesTheWriteNoticeInsteadOfKillingTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            if (getrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+            limit.rlim_cur = 0;
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+            bool notice = false;
+            {
+                UiTestPlatform platform;
+                Application application(platform);
+                application.Event_Open();
+                for (const QString& text : platform.boxTexts()) {
+                    notice = notice || text.startsWith(QStringLiteral("Unable to write preferences to "));
+                }
+            }
+            std::_Exit(notice ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ class UiTest : public ::testing::Test {
 protected:
     UiTest() : application(platform) {
         platform.onViewChanged = [this](ViewChange change, qint64 index) { application.viewChanged(change, index); };
+        // As the program wires its platform: a quit in order runs the Quit command's steps.
+        platform.onQuit = [this](int code) { application.quit(code); };
     }
     ~UiTest() override { QCoreApplication::processEvents(); }
 

@@ -1,5 +1,6 @@
 #include "ui/main/application.h"
 
+#include "core/process_signals.h"
 #include "ui/main/window_about.h"
 #include "ui/main/window_hints.h"
 #include "ui/main/window_intro.h"
@@ -48,6 +49,9 @@ void Application::Event_Open() {
 
 void Application::App00Init() {
     CVN_METHOD("App.App00Init");
+    // The first write comes soon (a missing preferences file); past a
+    // file-size limit it must fail with a notice, not kill the program.
+    keepFileSizeLimitFromEndingTheProcess();
     corvane_.App02Definitions();
     // Debug mode is honoured only once administrator mode is decided.
     corvane_.PrefsRead();

@@ -87,6 +87,13 @@ int QtPlatform::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon
 
 void QtPlatform::exitProcess(int code) { exitProcessNow(code); }
 
+void QtPlatform::quitInOrder(int code) {
+    // The steps write what must be kept; the caller is deep inside work that
+    // cannot go on, so the process ends here rather than in the event loop.
+    if (onQuit) onQuit(code);
+    exitProcessNow(code);
+}
+
 void QtPlatform::pumpEvents() { QCoreApplication::processEvents(); }
 
 double QtPlatform::microseconds() { return static_cast<double>(clock_.nsecsElapsed()) / 1000.0; }

@@ -19,9 +19,12 @@ public:
     std::function<void(TimerId)> onTimer;
     // Called when the logic reports a change of something shown.
     std::function<void(ViewChange, qint64)> onViewChanged;
+    // Runs the Quit command's steps with the exit code.
+    std::function<void(int)> onQuit;
 
     int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) override;
     [[noreturn]] void exitProcess(int code) override;
+    [[noreturn]] void quitInOrder(int code) override;
     void pumpEvents() override;
     double microseconds() override;
     QDateTime localNow() override;

@@ -47,7 +47,7 @@ void MenuCommands::MenuHelpUpgrade_Action() {
     }
     const QUrl page(app_.itsite);
     if (!secureWebAddress(page)) {
-        app_.errorMsg(QStringLiteral("The download page ") + app_.itsite +
+        app_.noticeMsg(QStringLiteral("The download page ") + app_.itsite +
                       QStringLiteral(" is not a secure (https) web address."));
         return;
     }
