@@ -860,6 +860,9 @@ public:
     // the scenario is started again (prefsListsEpoch differs from epoch).
     bool fListsEdited = false;
     qint64 prefsListsEpoch = -1;
+    // fCellChange as it stood before the first of those edits: Reset, which
+    // drops them, gives it back.
+    bool fCellChangeBeforeListEdits = false;
     // A settings field, pop-up or the update box was changed since the fill.
     bool fSettingsEdited = false;
 
