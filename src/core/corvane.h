@@ -541,6 +541,9 @@ public:
     void App70UpdateWindow();
     void App71UpdateFlight(qint64 f);
     void sortFlightColumn(qint64 c);
+    // A press on a heading of the flights list: sorts by that column, the
+    // other way round when the list is sorted by it already.
+    void ListboxFlights_HeaderPressed(qint64 column);
     // Sorts the flights list once after a round of row updates.
     void refreshFlightList();
     // The run controls, clock, load meter and flights list before a first cycle.
@@ -598,6 +601,8 @@ public:
     // and its candidate numbers with it. A logic method (src/conflict), since
     // every new row of the list is sorted by the last sort's column.
     void sortConflictColumn(qint64 c);
+    // A press on a heading of the conflicts list, as for the flights list.
+    void ListboxConflicts_HeaderPressed(qint64 column);
     Column<qint64> conflictrowdir;  // sort direction of each cell column, +1 or -1
     // (main window: further declarations here)
 
