@@ -11,6 +11,12 @@ constexpr qint64 kKeyCell = 9;
 
 }  // namespace
 
+void Corvane::ListboxConflicts_HeaderPressed(qint64 column) {
+    CVN_METHOD("WindowMain.ListboxConflicts_HeaderPressed");
+    reverseOnRepeatedPress(conflictrowdir, conflictcol, column);
+    sortConflictColumn(column);
+}
+
 void Corvane::sortConflictColumn(qint64 c) {
     CVN_METHOD("Corvane.sortConflictColumn");
     if (c < 0 || c >= kKeyCell) return;

@@ -561,6 +561,9 @@ public:
     void App70UpdateWindow();
     void App71UpdateFlight(qint64 f);
     void sortFlightColumn(qint64 c);
+    // A press on a heading of the flights list: sorts by that column, the
+    // other way round when the list is sorted by it already.
+    void ListboxFlights_HeaderPressed(qint64 column);
     // Sorts the flights list once after a round of row updates.
     void refreshFlightList();
     // The run controls, clock, load meter and flights list before a first cycle.
@@ -621,6 +624,8 @@ public:
     // and its candidate numbers with it. A logic method (src/conflict), since
     // every new row of the list is sorted by the last sort's column.
     void sortConflictColumn(qint64 c);
+    // A press on a heading of the conflicts list, as for the flights list.
+    void ListboxConflicts_HeaderPressed(qint64 column);
     Column<qint64> conflictrowdir;  // sort direction of each cell column, +1 or -1
     // (main window: further declarations here)
 
@@ -893,6 +898,9 @@ public:
     // the scenario is started again (prefsListsEpoch differs from epoch).
     bool fListsEdited = false;
     qint64 prefsListsEpoch = -1;
+    // fCellChange as it stood before the first of those edits: Reset, which
+    // drops them, gives it back.
+    bool fCellChangeBeforeListEdits = false;
     // A settings field, pop-up or the update box was changed since the fill.
     bool fSettingsEdited = false;
 

@@ -18,6 +18,11 @@ void settleSortDirection(Column<qint64>& directions, qint64 columns, qint64 keyC
     directions[keyColumn] = directions[c];
 }
 
+void reverseOnRepeatedPress(Column<qint64>& directions, qint64 current, qint64 c) {
+    if (c != current || c < 0 || c > directions.ubound()) return;
+    directions[c] = -directions[c];
+}
+
 qint64 tieBreakDigits(qint64 least, qint64 highest) {
     qint64 digits = least;
     qint64 limit = 1;

@@ -18,6 +18,12 @@ namespace cvn {
 // The key column takes c's direction. Directions start ascending.
 void settleSortDirection(Column<qint64>& directions, qint64 columns, qint64 keyColumn, qint64 current, qint64 c);
 
+// A press on the heading of the column that the list is sorted by reverses
+// that column's direction, as a list control does; the sort that follows
+// keeps it. A press on another column leaves the directions to the sort.
+// current is the column of the last sort, -1 for none.
+void reverseOnRepeatedPress(Column<qint64>& directions, qint64 current, qint64 c);
+
 // Digits of a tie-break that holds row numbers up to highest: at least
 // `least`, more once the numbers need them.
 qint64 tieBreakDigits(qint64 least, qint64 highest);

@@ -9,6 +9,7 @@ const QString kMark = QStringLiteral("?");
 // Typing, New and Delete edit the tables: the lists are kept until Save
 // takes them or the scenario starts again, and that start keeps them.
 void noteTableEdit(Corvane& app) {
+    if (!app.fListsEdited) app.fCellChangeBeforeListEdits = app.fCellChange;
     app.fCellChange = true;
     app.fListsEdited = true;
 }

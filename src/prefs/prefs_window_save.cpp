@@ -132,12 +132,21 @@ void Corvane::PrefsMenuFileSave_Action() {
     saveWindow(*this, false);
 }
 
-// The defaults are in force at once; the window shows them.
+// The defaults are in force at once; the window shows them, and its lists
+// show the tables again: table edits not saved yet are dropped. Save stays
+// enabled or disabled as it was.
 void Corvane::PrefsPushReset_Action() {
     CVN_METHOD("Corvane.PrefsPushReset_Action");
     platform().beep();
     PrefsDefaults();
+    if (fListsEdited) {
+        fListsEdited = false;
+        fCellChange = fCellChangeBeforeListEdits;
+    }
+    const bool saveEnabled = prefsWin.PushSaveEnabled;
     PrefsPrep();
+    fSettingsEdited = saveEnabled;
+    prefsWin.PushSaveEnabled = saveEnabled;
 }
 
 }  // namespace cvn

@@ -43,6 +43,18 @@ QString departureTimeProblem(const QString& text) {
     return QString();
 }
 
+// A number field is read as the number that its text begins with; in a
+// file, whatever follows that number would be lost, so it must be all of it.
+QString wholeNumberProblem(const char* what, const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ') ++i;
+    if (i < text.size() && text[i] == u'-') ++i;
+    const qsizetype digits = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i == text.size() && (i > digits || text.trimmed().isEmpty())) return QString();
+    return prefs::problemText(what, text, QStringLiteral("is not a whole number"));
+}
+
 bool checkList(const ListCheck& check, ReadProblem& problem) {
     for (qint64 row = 0; row < check.list.rowCount(); ++row) {
         const qint64 line = check.lines[static_cast<std::size_t>(row)];
@@ -77,7 +89,10 @@ bool checkStagedScenario(Corvane& app, StagedScenario& staged, ReadProblem& prob
     // The running speed takes the range of the speed setting.
     if (staged.speedLine > 0) {
         const prefs::NumberSetting& speed = speedSetting();
-        const QString reason = prefs::rangeProblem("Simulation speed", staged.speedText, speed.lowest, speed.highest);
+        QString reason = wholeNumberProblem("Simulation speed", staged.speedText);
+        if (reason.isEmpty()) {
+            reason = prefs::rangeProblem("Simulation speed", staged.speedText, speed.lowest, speed.highest);
+        }
         if (!reason.isEmpty()) {
             problem = {staged.speedLine, reason};
             return false;
@@ -88,11 +103,15 @@ bool checkStagedScenario(Corvane& app, StagedScenario& staged, ReadProblem& prob
     // The aircraft and aerodromes come first: the flights are held against them.
     const ListCheck checks[] = {
         {lists.ListboxAircraft, staged.aircraftLines, 8, "Aircraft type",
-         [](qint64, qint64 column, QString& text) { return prefs::aircraftCellProblem(column, text); }},
+         [](qint64, qint64 column, QString& text) {
+             const QString form = column >= 2 ? wholeNumberProblem("Value", text) : QString();
+             return form.isEmpty() ? prefs::aircraftCellProblem(column, text) : form;
+         }},
         {lists.ListboxAD, staged.aerodromeLines, 4, "Aerodrome",
          [&](qint64, qint64 column, QString& text) {
-             const QString missing = column == 2 || column == 3 ? missingCoordinate(column, text) : QString();
-             return missing.isEmpty() ? prefs::aerodromeCellProblem(app, column, text) : missing;
+             QString problem = column == 2 || column == 3 ? missingCoordinate(column, text) : QString();
+             if (column == 4) problem = wholeNumberProblem("Altitude", text);
+             return problem.isEmpty() ? prefs::aerodromeCellProblem(app, column, text) : problem;
          }},
         {lists.ListboxNavaids, staged.navaidLines, 3, "Navaid",
          [&](qint64, qint64 column, QString& text) {
@@ -101,7 +120,8 @@ bool checkStagedScenario(Corvane& app, StagedScenario& staged, ReadProblem& prob
          }},
         {lists.ListboxFlights, staged.flightLines, 6, "Flight",
          [&](qint64 row, qint64 column, QString& text) {
-             const QString written = column == 5 ? departureTimeProblem(text) : QString();
+             QString written = column == 5 ? departureTimeProblem(text) : QString();
+             if (column == 6) written = wholeNumberProblem("Cruise altitude", text);
              return written.isEmpty() ? prefs::flightCellProblem(lists, row, column, text) : written;
          }},
     };

@@ -5,6 +5,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <span>
+
 namespace cvn::scenariofile {
 
 namespace {
@@ -75,48 +78,107 @@ void stageRow(StagedScenario& staged, Section section, qint64 lineNumber, const 
     linesOf(staged, section).push_back(lineNumber);
 }
 
-// The coordinates (and an aerodrome's altitude) of a row written in the
-// compact form of the built-in scenarios, "4614.0N 00607.0E 1234", from the
-// character given on: the values are separated by blanks.
-QStringList compactValues(const QString& line, qsizetype first, qsizetype count) {
-    QStringList values = line.mid(first - 1).split(u' ', Qt::SkipEmptyParts);
-    while (values.size() < count) values.append(QString());
-    return values.mid(0, count);
+// The characters of a field, counted from 1; a last of 0 reaches to the end
+// of the line.
+struct Span {
+    qsizetype first;
+    qsizetype last;
+};
+
+constexpr Span kAircraftFields[] = {{2, 5}, {7, 9}, {11, 13}, {15, 17}, {19, 23}, {25, 28}, {30, 33}, {35, 40}};
+constexpr Span kAerodromeFields[] = {{2, 5}, {7, 18}, {20, 32}, {34, 0}};
+constexpr Span kNavaidFields[] = {{2, 6}, {8, 19}, {21, 33}};
+constexpr Span kFlightFields[] = {{2, 7}, {9, 12}, {14, 17}, {19, 22}, {24, 31}, {33, 37}};
+// A row in the compact form: the name, then values separated by blanks.
+constexpr Span kCompactAerodrome[] = {{2, 5}, {7, 0}};
+constexpr Span kCompactNavaid[] = {{2, 6}, {8, 0}};
+
+bool inSpan(qsizetype position, const Span& span) {
+    return position >= span.first && (span.last == 0 || position <= span.last);
 }
 
-void stageLine(StagedScenario& staged, Section section, qint64 n, const QString& v) {
+// Position, from 1, of the first character that no field takes and that is
+// no blank, so that reading the row would lose it; 0 when there is none.
+// Character 1 is the blank that begins every row.
+qsizetype lostCharacter(const QString& line, std::span<const Span> fields) {
+    for (qsizetype position = 2; position <= line.size(); ++position) {
+        if (line[position - 1] == u' ') continue;
+        if (std::none_of(fields.begin(), fields.end(), [&](const Span& f) { return inSpan(position, f); })) {
+            return position;
+        }
+    }
+    return 0;
+}
+
+QStringList fieldsOf(const QString& line, std::span<const Span> fields) {
+    QStringList values;
+    for (const Span& f : fields) values.append(f.last == 0 ? restFrom(line, f.first) : field(line, f.first, f.last));
+    return values;
+}
+
+// The coordinates (and an aerodrome's altitude) of a row written in the
+// compact form of the built-in scenarios, "4614.0N 00607.0E 1234", from the
+// character given on: the values are separated by blanks. A value beyond
+// the count would be lost: its position is given back in lost.
+QStringList compactValues(const QString& line, qsizetype first, qsizetype count, qsizetype& lost) {
+    QStringList values;
+    for (qsizetype i = first - 1; i < line.size();) {
+        if (line[i] == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < line.size() && line[end] != u' ') ++end;
+        if (values.size() == count) {
+            lost = i + 1;
+            break;
+        }
+        values.append(line.mid(i, end - i));
+        i = end;
+    }
+    while (values.size() < count) values.append(QString());
+    return values;
+}
+
+QString lostCharacterReason(const QString& line, qsizetype position) {
+    return QStringLiteral("Character '") + line[position - 1] + QStringLiteral("' at position ") +
+           QString::number(position) + QStringLiteral(" lies outside the fields of the row");
+}
+
+// Stages one row of a section. A character that the row's fields would not
+// take is refused rather than dropped: the reason, or the empty text.
+QString stageLine(StagedScenario& staged, Section section, qint64 n, const QString& v) {
+    std::span<const Span> fields;
+    QStringList values;
+    qsizetype lost = 0;
     switch (section) {
-    case Section::Aircraft:
-        stageRow(staged, section, n,
-                 {field(v, 2, 5), field(v, 7, 9), field(v, 11, 13), field(v, 15, 17), field(v, 19, 23),
-                  field(v, 25, 28), field(v, 30, 33), field(v, 35, 40)});
-        break;
+    case Section::Aircraft: fields = kAircraftFields; break;
     case Section::Aerodromes:
         // The display form has a digit of the seconds in character 14.
         if (v.size() >= 14 && v[13] == u' ') {
-            stageRow(staged, section, n, QStringList{field(v, 2, 5)} + compactValues(v, 7, 3));
+            fields = kCompactAerodrome;
+            values = QStringList{field(v, 2, 5)} + compactValues(v, 7, 3, lost);
         } else {
-            stageRow(staged, section, n, {field(v, 2, 5), field(v, 7, 18), field(v, 20, 32), restFrom(v, 34)});
+            fields = kAerodromeFields;
         }
         break;
     case Section::Navaids:
         if (v.size() >= 15 && v[14] == u' ') {
-            stageRow(staged, section, n, QStringList{field(v, 2, 6)} + compactValues(v, 8, 2));
+            fields = kCompactNavaid;
+            values = QStringList{field(v, 2, 6)} + compactValues(v, 8, 2, lost);
         } else {
-            stageRow(staged, section, n, {field(v, 2, 6), field(v, 8, 19), field(v, 21, 33)});
+            fields = kNavaidFields;
         }
         break;
-    case Section::Flights: {
-        // The name is the part of its field before the first blank.
-        const QString name = v.mid(1, 6);
-        const qsizetype blank = name.indexOf(u' ');
-        stageRow(staged, section, n,
-                 {blank < 0 ? name : name.left(blank), field(v, 9, 12), field(v, 14, 17), field(v, 19, 22),
-                  field(v, 24, 31), field(v, 33, 37)});
-        break;
+    // A name with a blank inside is staged whole, and refused by its check.
+    case Section::Flights: fields = kFlightFields; break;
+    case Section::None: return QString();
     }
-    case Section::None: break;
-    }
+    const qsizetype outside = lostCharacter(v, fields);
+    if (outside > 0) lost = lost > 0 ? std::min(lost, outside) : outside;
+    if (lost > 0) return lostCharacterReason(v, lost);
+    stageRow(staged, section, n, values.isEmpty() ? fieldsOf(v, fields) : values);
+    return QString();
 }
 
 // The built-in aircraft types, for a file whose flights come before any
@@ -198,7 +260,8 @@ bool readScenarioText(Corvane& app, const QString& text, StagedScenario& staged,
 
         if (remaining > 0) {
             if (!v.startsWith(u' ')) return refuse(problem, n, QString::fromLatin1(infoOf(section).mismatch));
-            stageLine(staged, section, n, v);
+            const QString lost = stageLine(staged, section, n, v);
+            if (!lost.isEmpty()) return refuse(problem, n, lost);
             --remaining;
             continue;
         }

@@ -108,6 +108,12 @@ void Corvane::refreshFlightList() {
     if (flightcol != -1) sortFlightColumn(flightcol);
 }
 
+void Corvane::ListboxFlights_HeaderPressed(qint64 column) {
+    CVN_METHOD("WindowMain.ListboxFlights_HeaderPressed");
+    reverseOnRepeatedPress(flightrowdir, flightcol, column);
+    sortFlightColumn(column);
+}
+
 void Corvane::sortFlightColumn(qint64 c) {
     CVN_METHOD("Corvane.sortFlightColumn");
     settleSortDirection(flightrowdir, kFlightCells, kKeyCell, flightcol, c);

@@ -27,6 +27,8 @@ void Corvane::App10Start() {
     App13InitRoutings();
     markRoutingsStale();
     refreshRoutings();
+    // The notice of a generated scenario is read over the new scenario.
+    platform().viewChanged(ViewChange::Restart);
 
     if (textEq(pScenario, QStringLiteral("Random")) && !fImp) {
         const QString notice =
@@ -43,7 +45,6 @@ void Corvane::App10Start() {
             errorMsg(notice);
         }
     }
-    platform().viewChanged(ViewChange::Restart);
     LogVersion();
 
     tmr = 0;

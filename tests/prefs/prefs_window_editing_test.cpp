@@ -321,15 +321,6 @@ TEST(PrefsWindowCells, TableEditsAreRememberedUntilTheScenarioStartsAgain) {
     EXPECT_EQ(QString::number(app.flightcrzalt[0]), cruise);
     EXPECT_EQ(app.flightname.count(), 6);
 
-    // Reset puts the defaults in force and keeps the table edits.
-    r.open();
-    app.pTurn = 45;
-    app.PrefsPushReset_Action();
-    EXPECT_EQ(app.pTurn, 30);
-    EXPECT_EQ(app.prefsWin.FieldTurn, "30");
-    EXPECT_EQ(r.list(kFlights).cell(0, 6), "12000");
-    app.PrefsPushCancel_Action();
-
     // A new start of the scenario forgets them.
     app.App10Start();
     r.open();

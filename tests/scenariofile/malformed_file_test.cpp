@@ -139,6 +139,32 @@ TEST_F(ScenarioFileReading, EachSpoiltFileIsRefusedWithItsNoticeAndChangesNothin
         {"a control character", replacing("Version 2024", "Version\t2024"), says("Control character in the line"), 3},
         {"a character of two text units", replacing(" ZUE  ", " Z\U0001F600  "),
          says("Character outside the file form in the line"), 18},
+        // Nothing of a row is dropped on reading: a flight name was once cut
+        // at its first blank without a word.
+        {"a flight name with a blank inside", replacing(" AB     B777", " XY 34  B777"),
+         says("Flight 'XY 34' is not 1 to 6 characters without blanks"), 23},
+        {"a type code running into the next field", replacing(" B777 250", " B777X250"),
+         says("Character 'X' at position 6 lies outside the fields of the row"), 10},
+        {"a navaid id of six characters", replacing(" ZUE   47", " ZUERIX47"),
+         says("Character 'X' at position 7 lies outside the fields of the row"), 18},
+        {"more after a flight row's last field", replacing("12:34:56 09000", "12:34:56 09000 FL90"),
+         says("Character 'F' at position 39 lies outside the fields of the row"), 22},
+        {"a seventh digit of a take-off mass", replacing(" 001200", " 0012000"),
+         says("Character '0' at position 41 lies outside the fields of the row"), 9},
+        {"a compact aerodrome row with a value too many",
+         replacing(" LSZH 47\u00b027'30.0\"N 008\u00b032'54.0\"E 1416", " LSZH 4727.5N 00832.9E 1416 99"),
+         says("Character '9' at position 29 lies outside the fields of the row"), 13},
+        {"a compact navaid row with a value too many",
+         replacing(" ZUE   47\u00b035'30.0\"N 008\u00b049'03.0\"E", " ZUE   4735.5N 00849.1E 5"),
+         says("Character '5' at position 25 lies outside the fields of the row"), 18},
+        {"a climb speed with a letter", replacing(" C172 080", " C172 08X"), says("Value '08X' is not a whole number"),
+         9},
+        {"an aerodrome altitude with a letter", replacing("E -050", "E -05X"),
+         says("Altitude '-05X' is not a whole number"), 15},
+        {"a cruise altitude with a decimal point", replacing("12:34:56 09000", "12:34:56 090.5"),
+         says("Cruise altitude '090.5' is not a whole number"), 22},
+        {"a simulation speed with a letter", replacing("Simulation speed: 60", "Simulation speed: 60x"),
+         says("Simulation speed '60x' is not a whole number"), 6},
     };
     for (const Spoilt& c : cases) {
         SCOPED_TRACE(c.what);

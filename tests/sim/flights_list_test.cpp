@@ -98,6 +98,75 @@ TEST_F(FlightsList, DirectionsFollowThePressedColumns) {
     EXPECT_EQ(app.flightrows[1][14], QStringLiteral("4cruise99"));
 }
 
+TEST_F(FlightsList, DistanceAndConflictKeysArePaddedWithZeros) {
+    struct Row {
+        double distance;
+        qint64 conflicts;
+        const char* phase;
+    };
+    // 87.5 NM and 2 conflicts; 250 NM and 12; landed, with neither shown.
+    const Row rows[] = {{87.5, 2, "cruise"}, {250, 12, "climb"}, {3, 0, "landed"}};
+    for (const Row& row : rows) {
+        const qint64 f = flyingFlight(5000, row.phase);
+        app.flightdist[f] = row.distance;
+        app.flightconf[f] = row.conflicts;
+        app.App71UpdateFlight(f);
+    }
+    struct Case {
+        qint64 column;
+        QStringList keys;  // ascending, with the tie-break
+        QStringList order;
+    };
+    const Case cases[] = {
+        {11, {"00000000002", "00087.5NM00", "00250.0NM01"}, {"3", "1", "2"}},
+        {12, {"00002", "00200", "01201"}, {"3", "1", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        app.ListboxFlights_HeaderPressed(c.column);
+        EXPECT_EQ(app.flightrowdir[c.column], 1);
+        EXPECT_EQ(column(14), c.keys);
+        EXPECT_EQ(column(0), c.order);
+    }
+}
+
+// A second press on the sorted column's heading once changed nothing, so
+// that no list could be sorted the other way round.
+TEST_F(FlightsList, APressOnTheSortedHeadingReversesItsDirection) {
+    for (qint64 alt : {12000, 5000, 35000, 5000}) app.App71UpdateFlight(flyingFlight(alt));
+    struct Press {
+        qint64 column;
+        qint64 direction;
+        QStringList order;
+    };
+    const Press presses[] = {
+        {10, 1, {"2", "4", "1", "3"}},   // "Altitude" first: ascending
+        {10, -1, {"3", "1", "2", "4"}},  // again: descending, equal keys still by flight
+        {10, 1, {"2", "4", "1", "3"}},   // and back
+        {6, 1, {"1", "2", "3", "4"}},    // "ETA": another column starts ascending
+        {6, -1, {"1", "2", "3", "4"}},   // equal keys: flight order either way
+        {0, 1, {"1", "2", "3", "4"}},    // "#" after another column: ascending
+        {0, -1, {"1", "2", "3", "4"}},   // "#" in either direction: by flight
+        {10, 1, {"2", "4", "1", "3"}},
+        {10, -1, {"3", "1", "2", "4"}},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(::testing::Message() << "column " << press.column << " direction " << press.direction);
+        app.ListboxFlights_HeaderPressed(press.column);
+        EXPECT_EQ(app.flightcol, press.column);
+        EXPECT_EQ(app.flightrowdir[press.column], press.direction);
+        EXPECT_EQ(app.flightrowdir[14], press.direction);
+        EXPECT_EQ(column(0), press.order);
+    }
+    EXPECT_EQ(column(14), QStringList({"35000ft97", "12000ft99", "05000ft98", "05000ft96"}));
+
+    // The re-sort after a round of updates keeps the direction.
+    for (qint64 f = 0; f < 4; ++f) app.App71UpdateFlight(f);
+    app.refreshFlightList();
+    EXPECT_EQ(app.flightrowdir[10], -1);
+    EXPECT_EQ(column(0), QStringList({"3", "1", "2", "4"}));
+}
+
 TEST_F(FlightsList, TheTieBreakWidensPastNinetyNineFlights) {
     for (int k = 0; k < 120; ++k) app.App71UpdateFlight(flyingFlight(5000, "cruise"));
     for (qint64 direction : {1, -1}) {

@@ -56,6 +56,31 @@ TEST(ScenarioStart, TellsAboutAGeneratedScenario) {
     }
 }
 
+// The notice once came before the window was refreshed, so that it stood
+// over the flights of the scenario before.
+TEST(ScenarioStart, TheWindowShowsTheGeneratedScenarioBeforeItsNotice) {
+    TestApp t(99);
+    t.app.PrefsDefaults();
+    t.app.pScenario = QStringLiteral("Random");
+    t.app.App10Start();
+    ASSERT_EQ(t.platform.boxes.size(), 1u);
+    const auto& changes = t.platform.viewChanges;
+    const std::size_t beforeBox = t.platform.boxes[0].viewChangesBefore;
+    ASSERT_LE(beforeBox, changes.size());
+    // The last change before the notice is the refresh of the whole window,
+    // and it comes after every flight row of the new scenario.
+    ASSERT_GT(beforeBox, 0u);
+    EXPECT_EQ(changes[beforeBox - 1].first, ViewChange::Restart);
+    qint64 rowsBefore = 0;
+    for (std::size_t k = 0; k < beforeBox; ++k) rowsBefore += changes[k].first == ViewChange::FlightRow;
+    EXPECT_EQ(rowsBefore, t.app.flightCount());
+    // Nothing of the window changes behind the notice.
+    for (std::size_t k = beforeBox; k < changes.size(); ++k) {
+        EXPECT_NE(changes[k].first, ViewChange::Restart);
+        EXPECT_NE(changes[k].first, ViewChange::FlightRow);
+    }
+}
+
 TEST(ScenarioStart, DoesNothingWhileACrashIsEndingTheProgram) {
     ScenarioRun run("Box");
     Corvane& app = run.app;

@@ -14,7 +14,7 @@ std::vector<QString> TestPlatform::boxTexts() const {
 }
 
 int TestPlatform::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) {
-    boxes.push_back({text, buttons, icon});
+    boxes.push_back({text, buttons, icon, viewChanges.size()});
     if (boxAnswers.empty()) return defaultButton;
     const int answer = boxAnswers.front();
     boxAnswers.pop_front();

@@ -34,6 +34,7 @@ public:
         QString text;
         MsgButtons buttons;
         MsgIcon icon;
+        std::size_t viewChangesBefore = 0;  // how many view changes came before the box
     };
     std::vector<Box> boxes;          // every message box shown, in order
     std::deque<int> boxAnswers;      // answers to the next boxes; empty: the default button

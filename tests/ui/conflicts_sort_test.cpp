@@ -63,6 +63,37 @@ TEST_F(ConflictsSort, EqualTextsKeepRowOrderInBothDirections) {
     EXPECT_EQ(t.app.conflictrows[1][9], QStringLiteral("ABC1/XYZ2997"));
 }
 
+// A second press on the sorted heading once left its direction as it was.
+TEST_F(ConflictsSort, APressOnTheSortedHeadingReversesItsDirection) {
+    for (int k = 0; k < 12; ++k) addRow(k % 2 == 0 ? QStringLiteral("AB1/CD2") : QStringLiteral("EF3/GH4"));
+    const QStringList descendingNumbers = {"9", "8", "7", "6", "5", "4", "3", "2", "1", "12", "11", "10"};
+    const QStringList ascendingNumbers = {"1", "10", "11", "12", "2", "3", "4", "5", "6", "7", "8", "9"};
+    struct Press {
+        qint64 column;
+        qint64 direction;
+        QStringList order;
+    };
+    const Press presses[] = {
+        {0, -1, descendingNumbers},  // the first press on "#": descending
+        {0, 1, ascendingNumbers},
+        {0, -1, descendingNumbers},
+        {1, 1, {"1", "3", "5", "7", "9", "11", "2", "4", "6", "8", "10", "12"}},
+        {1, -1, {"2", "4", "6", "8", "10", "12", "1", "3", "5", "7", "9", "11"}},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(::testing::Message() << "column " << press.column << " direction " << press.direction);
+        t.app.ListboxConflicts_HeaderPressed(press.column);
+        EXPECT_EQ(t.app.conflictcol, press.column);
+        EXPECT_EQ(t.app.conflictrowdir[press.column], press.direction);
+        EXPECT_EQ(column(0), press.order);
+        for (qint64 r = 0; r < 12; ++r) EXPECT_EQ(t.app.conflictsol[r], 100 + t.app.conflictrows[r][0].toLongLong());
+    }
+    // The key column's own heading sorts nothing.
+    t.app.ListboxConflicts_HeaderPressed(9);
+    EXPECT_EQ(t.app.conflictcol, 1);
+    EXPECT_EQ(t.app.conflictrowdir[1], -1);
+}
+
 TEST_F(ConflictsSort, NewRowsFollowTheChosenColumn) {
     t.app.App04Tables();
     t.app.pScenario = QStringLiteral("Box");

@@ -54,6 +54,44 @@ TEST_F(Lists, FlightRowsFollowTheCyclesAndSortByHeading) {
     EXPECT_EQ(app().flightcol, 10);
 }
 
+// A second press on the sorted heading of the window's list once left the
+// order as it was.
+TEST_F(Lists, ASecondPressOnTheSortedHeadingReversesTheOrder) {
+    WindowMain& w = window();
+    choose(QStringLiteral("Formation"));
+    QTest::mouseClick(w.PushRunBrkCont, Qt::LeftButton);
+    for (int k = 0; k < 8; ++k) tick();
+    QHeaderView* heading = w.ListboxFlights->horizontalHeader();
+    // "Altitude": ascending, then descending, then ascending again.
+    for (const int order : {1, -1, 1}) {
+        SCOPED_TRACE(order);
+        heading->sectionClicked(10);
+        EXPECT_EQ(app().flightcol, 10);
+        EXPECT_EQ(app().flightrowdir[10], order);
+        expectShowsRows(w.ListboxFlights, app().flightrows);
+        for (int r = 1; r < app().flightrows.count(); ++r) {
+            const int comparison = app().flightrows[r - 1][14].compare(app().flightrows[r][14], Qt::CaseInsensitive);
+            EXPECT_LT(comparison * order, 0) << r;
+        }
+    }
+    // The cycles keep the direction chosen.
+    heading->sectionClicked(10);
+    tick();
+    EXPECT_EQ(app().flightrowdir[10], -1);
+    expectShowsRows(w.ListboxFlights, app().flightrows);
+
+    // The conflicts list: "#" first descending, then ascending as texts.
+    for (int ticks = 0; app().conflictrows.count() < 10 && ticks < 3000; ++ticks) tick();
+    ASSERT_GE(app().conflictrows.count(), 10);
+    w.ListboxConflicts->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(w.ListboxConflicts->rowModel()->index(0, 0).data().toString(), QStringLiteral("9"));
+    w.ListboxConflicts->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(app().conflictrowdir[0], 1);
+    expectShowsRows(w.ListboxConflicts, app().conflictrows);
+    EXPECT_EQ(w.ListboxConflicts->rowModel()->index(0, 0).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(w.ListboxConflicts->rowModel()->index(1, 0).data().toString(), QStringLiteral("10"));
+}
+
 TEST_F(Lists, RowsAlternateTheirBackgrounds) {
     WindowMain& w = window();
     // The blank column 13 shows the row's own colour.

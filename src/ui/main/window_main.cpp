@@ -420,11 +420,11 @@ void WindowMain::ListboxFlights_CellClick(int row, int) {
 }
 
 void WindowMain::ListboxFlights_HeaderPressed(int column) {
-    application_.guarded([&] { app_.sortFlightColumn(column); });
+    application_.guarded([&] { app_.ListboxFlights_HeaderPressed(column); });
 }
 
 void WindowMain::ListboxConflicts_HeaderPressed(int column) {
-    application_.guarded([&] { app_.sortConflictColumn(column); });
+    application_.guarded([&] { app_.ListboxConflicts_HeaderPressed(column); });
     showConflicts(false);
 }
 
