@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <deque>
 #include <memory>
 
 namespace cvn {
@@ -992,26 +993,38 @@ public:
     // (usage log: further declarations here)
     // How long the program waits for the log thread, at most (at quit in all).
     static constexpr qint64 kLogWaitMs = 8000;
-    // The log thread's next run, on a snapshot of the state: it opens the log
-    // when nothing was tried yet and writes the closing record when the log is
-    // open. A run still under way is waited for first, at most waitMs.
-    void LogThreadStart(qint64 waitMs = kLogWaitMs);
-    // Waits at most timeoutMs for the log thread's run under way and takes
-    // over its result; true when no run is under way any more.
+    // A step asked of the log thread. The thread does one at a time, in the
+    // order asked; each begins (takes its snapshot) when its turn comes.
+    // Thread: the thread's own run, which opens the log when nothing was
+    // tried yet and writes the closing record when the log is open.
+    enum class LogStep { Thread, Open, Close };
+    std::deque<LogStep> logSteps;
+    // The Save that switched the option on owes a version check once its
+    // opening has answered.
+    bool logCheckOwed = false;
+    // Asks the log thread for its run; never waits.
+    void LogThreadStart();
+    // Waits at most timeoutMs until the log thread has done every step asked
+    // of it, taking over each result; true when none is left.
     bool LogThreadWait(qint64 timeoutMs);
-    // Takes over the result of a finished run of the log thread (the state,
-    // and the published version when it was read).
+    // Takes over the result of a finished step of the log thread (the state,
+    // and the published version when it was read) and starts the next step
+    // asked, when there is one. Never waits.
     void LogThreadCollect();
-    // At quit: starts the run that writes the closing record and waits for
-    // it, kLogWaitMs at most in all. True when the log thread has finished.
+    // At quit: asks for the run that writes the closing record and waits for
+    // every step, kLogWaitMs at most in all. True when the log thread has finished.
     bool LogQuit();
+    // After App90End: when the log thread is still inside the client library,
+    // the process ends here with the exit code, without running the static
+    // destructors (the desktop's, the TLS library's) under it.
+    void LogEndIfStillRunning(int exitCode);
     // A tick of the log timer (TimerId::Log).
     void TimerLog_Action();
     // The preferences window's update check box was changed.
     void CheckUpdate_Action(bool checked);
     // The preferences window's Save, once the settings were taken over and
-    // before the scenario restarts: opens or closes the log when the
-    // version-check option was changed during this run.
+    // before the scenario restarts: asks the log thread to open or close the
+    // log when the version-check option was changed during this run.
     void LogAfterPrefsSave();
     // The published version is newer than the program's own.
     bool newVersionPublished() const;

@@ -12,21 +12,28 @@ namespace {
 
 constexpr int kLogTimerPeriodMs = 3000;
 
+// While a Save's opening is under way, the timer looks for its answer this often.
+constexpr int kLogAnswerPollMs = 100;
+
 bool isLogged(const Corvane& app) { return textEq(app.logOK, QStringLiteral("Y")); }
 
-// The part of opening the log done on the calling thread: the state becomes
-// "X" and a new connection replaces the earlier one, which is closed. Nothing
-// at all is set up in debug mode or without a configured server.
-std::shared_ptr<LogConnection> beginOpening(Corvane& app) {
+// The part of opening the log done on the user-interface thread: the state
+// becomes "X" and a new connection takes the place of the earlier one. Nothing
+// at all is set up in debug mode or without a configured server. Closing the
+// earlier connection talks to the server, so the log thread does it.
+void beginOpening(Corvane& app, ThreadLog& thread) {
     app.logOK = QStringLiteral("X");
-    if (app.pDebug || !app.config.logConfigured()) return nullptr;
-    if (app.logDB) app.logDB->close();
+    if (app.pDebug || !app.config.logConfigured()) return;
+    std::shared_ptr<LogConnection> earlier = std::move(app.logDB);
     app.logDB = std::make_shared<LogConnection>(logConnectionSettings(app.config));
-    return app.logDB;
+    thread.start([earlier = std::move(earlier), db = app.logDB] {
+        if (earlier) earlier->close();
+        return openUsageLog(*db);
+    });
 }
 
 // The closing record as of now, when one is due.
-std::optional<LogClosingRecord> beginClosing(Corvane& app) {
+std::optional<LogClosingRecord> closingRecord(Corvane& app) {
     if (!isLogged(app) || app.pDebug || !app.logDB) return std::nullopt;
     app.dt = app.platform().localNow();
     LogClosingRecord record;
@@ -40,74 +47,117 @@ std::optional<LogClosingRecord> beginClosing(Corvane& app) {
     return record;
 }
 
+void beginClosing(Corvane& app, ThreadLog& thread) {
+    if (const std::optional<LogClosingRecord> record = closingRecord(app)) {
+        thread.start([db = app.logDB, record = *record] { return closeUsageLog(*db, record); });
+    }
+}
+
+// Takes the step's snapshot of the state and hands its network work to the
+// thread. A step that has nothing to do starts no run.
+void beginStep(Corvane& app, ThreadLog& thread, Corvane::LogStep step) {
+    switch (step) {
+    case Corvane::LogStep::Open: beginOpening(app, thread); break;
+    case Corvane::LogStep::Close: beginClosing(app, thread); break;
+    case Corvane::LogStep::Thread:
+        if (app.logOK.isEmpty()) {
+            beginOpening(app, thread);
+        } else if (isLogged(app)) {
+            beginClosing(app, thread);
+        }
+        break;
+    }
+}
+
 void takeOver(Corvane& app, const LogStepResult& result) {
     if (result.logProgVers) app.logProgVers = *result.logProgVers;
     if (result.logOK) app.logOK = *result.logOK;
 }
 
+// Asks the log thread for a step; it begins at once when the thread is idle.
+void askLog(Corvane& app, Corvane::LogStep step) {
+    if (!app.logThread) app.logThread = std::make_shared<ThreadLog>();
+    app.logSteps.push_back(step);
+    app.LogThreadCollect();
+}
+
+bool logBusy(const Corvane& app) { return app.logThread && app.logThread->running(); }
+
+qint64 msUntil(std::chrono::steady_clock::time_point deadline) {
+    return std::max<qint64>(
+        0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+}
+
 }  // namespace
 
+// Both run on the log thread; the user-interface thread only takes the
+// snapshot and goes on.
 void Corvane::LogOpen() {
     CVN_METHOD("Corvane.LogOpen");
-    // One step at a time: a run of the log thread ends first.
-    if (!LogThreadWait(kLogWaitMs)) return;
-    if (const std::shared_ptr<LogConnection> db = beginOpening(*this)) takeOver(*this, openUsageLog(*db));
+    askLog(*this, LogStep::Open);
 }
 
 void Corvane::LogClose() {
     CVN_METHOD("Corvane.LogClose");
-    if (!LogThreadWait(kLogWaitMs)) return;
-    if (const std::optional<LogClosingRecord> record = beginClosing(*this)) {
-        takeOver(*this, closeUsageLog(*logDB, *record));
-    }
+    askLog(*this, LogStep::Close);
 }
 
-void Corvane::LogThreadStart(qint64 waitMs) {
+void Corvane::LogThreadStart() {
     CVN_METHOD("Corvane.LogThreadStart");
-    if (!logThread) logThread = std::make_shared<ThreadLog>();
-    // The next step depends on the outcome of a run still under way.
-    if (!LogThreadWait(waitMs)) return;
-    if (logOK.isEmpty()) {
-        if (const std::shared_ptr<LogConnection> db = beginOpening(*this)) {
-            logThread->start([db] { return openUsageLog(*db); });
-        }
-    } else if (isLogged(*this)) {
-        if (const std::optional<LogClosingRecord> record = beginClosing(*this)) {
-            logThread->start([db = logDB, record = *record] { return closeUsageLog(*db, record); });
-        }
-    }
+    askLog(*this, LogStep::Thread);
 }
 
 bool Corvane::LogThreadWait(qint64 timeoutMs) {
-    const bool finished = !logThread || logThread->waitFor(std::max<qint64>(timeoutMs, 0));
-    LogThreadCollect();
-    return finished;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<qint64>(timeoutMs, 0));
+    for (;;) {
+        LogThreadCollect();
+        if (!logBusy(*this)) return true;
+        if (!logThread->waitFor(msUntil(deadline))) return false;
+    }
 }
 
 void Corvane::LogThreadCollect() {
     if (!logThread) return;
     if (const std::optional<LogStepResult> result = logThread->takeResult()) takeOver(*this, *result);
+    while (!logThread->running() && !logSteps.empty()) {
+        const LogStep step = logSteps.front();
+        logSteps.pop_front();
+        beginStep(*this, *logThread, step);
+    }
 }
 
 bool Corvane::LogQuit() {
     CVN_METHOD("Corvane.LogQuit");
-    const auto started = std::chrono::steady_clock::now();
-    LogThreadStart(kLogWaitMs);
-    const qint64 spentMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    return LogThreadWait(kLogWaitMs - spentMs);
+    LogThreadStart();
+    return LogThreadWait(kLogWaitMs);
+}
+
+void Corvane::LogEndIfStillRunning(int exitCode) {
+    CVN_METHOD("Corvane.LogEndIfStillRunning");
+    if (!logBusy(*this)) return;
+    // The closing record is lost; nothing says otherwise.
+    platform_.exitProcess(exitCode);
 }
 
 void Corvane::LogVersion() {
     CVN_METHOD("Corvane.LogVersion");
     if (pDebug) return;
     // Starting the timer again replaces the earlier one.
-    platform_.startTimer(TimerId::Log, kLogTimerPeriodMs, true);
+    platform_.startTimer(TimerId::Log, logCheckOwed ? kLogAnswerPollMs : kLogTimerPeriodMs, true);
 }
 
 void Corvane::TimerLog_Action() {
     CVN_METHOD("Corvane.TimerLog_Action");
     LogThreadCollect();
+    if (logCheckOwed) {
+        if (logBusy(*this)) return;
+        // The check the Save owes its opening; the timer's own check follows
+        // one period later.
+        logCheckOwed = false;
+        verifyVersion();
+        platform_.startTimer(TimerId::Log, kLogTimerPeriodMs, true);
+        return;
+    }
     if (isLogged(*this)) {
         platform_.stopTimer(TimerId::Log);
         verifyVersion();
@@ -123,7 +173,13 @@ void Corvane::LogAfterPrefsSave() {
     if (!fUpgrade) return;
     if (pUpgrade) {
         LogOpen();
-        verifyVersion();
+        // Without an opening under way (debug mode, no server) there is
+        // nothing to wait for.
+        if (logBusy(*this)) {
+            logCheckOwed = true;
+        } else {
+            verifyVersion();
+        }
     } else {
         LogClose();
     }

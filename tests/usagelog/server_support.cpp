@@ -169,4 +169,13 @@ int closedPort() {
     return port;
 }
 
+void pointLogAt(Corvane& app, int port) {
+    app.config.logHost = QStringLiteral("127.0.0.1");
+    app.config.logPort = port;
+    app.config.logDatabase = QStringLiteral("corvane_log");
+    app.config.logUser = QStringLiteral("corvane_log");
+    app.config.logPassword = QStringLiteral("pw");
+    app.config.logCaFile.clear();
+}
+
 }  // namespace cvn::testing

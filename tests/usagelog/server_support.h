@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/corvane.h"
+
 #include <QString>
 
 #include <atomic>
@@ -79,5 +81,8 @@ private:
 
 // A port on 127.0.0.1 on which nothing listens.
 int closedPort();
+
+// Points the log at a listener on 127.0.0.1, as a configured server would be.
+void pointLogAt(Corvane& app, int port);
 
 }  // namespace cvn::testing

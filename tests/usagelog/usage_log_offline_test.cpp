@@ -13,6 +13,7 @@
 using namespace cvn;
 using cvn::testing::CountingListener;
 using cvn::testing::TestApp;
+using cvn::testing::pointLogAt;
 
 namespace {
 
@@ -32,16 +33,6 @@ bool versionLabelChanged(const cvn::testing::TestPlatform& platform) {
         if (change == ViewChange::VersionLabel) return true;
     }
     return false;
-}
-
-// Points the log at a local listener, as a configured server would be.
-void pointLogAt(Corvane& app, int port) {
-    app.config.logHost = QStringLiteral("127.0.0.1");
-    app.config.logPort = port;
-    app.config.logDatabase = QStringLiteral("corvane_log");
-    app.config.logUser = QStringLiteral("corvane_log");
-    app.config.logPassword = QStringLiteral("pw");
-    app.config.logCaFile.clear();
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ public:
             "FROM LogTable ORDER BY LogId"));
     }
 
+    // The log's work runs on its thread: wait for every step asked of it.
+    static void settle(Corvane& a) { ASSERT_TRUE(a.LogThreadWait(15000)) << "the log thread did not finish"; }
+
     Corvane& app() { return t_->app; }
     cvn::testing::TestPlatform& platform() { return t_->platform; }
 
@@ -86,6 +89,7 @@ public:
 
 TEST_F(UsageLogServer, OpeningCountsTheStartAndReadsThePublishedVersion) {
     app().LogOpen();
+    settle(app());
     EXPECT_EQ(app().logOK, QStringLiteral("Y"));
     EXPECT_EQ(app().logProgVers, kPublished);
     EXPECT_EQ(hits(), kHitsBefore + 1);
@@ -97,6 +101,7 @@ TEST_F(UsageLogServer, OpeningCountsTheStartAndReadsThePublishedVersion) {
     // Opening again replaces the connection and counts once more.
     const std::shared_ptr<LogConnection> first = app().logDB;
     app().LogOpen();
+    settle(app());
     EXPECT_EQ(hits(), kHitsBefore + 2);
     EXPECT_NE(app().logDB, first);
     EXPECT_TRUE(first->isClosed());
@@ -153,11 +158,13 @@ TEST_F(UsageLogServer, ClosingRecordHasLogOnlyWhenTheOptionChanged) {
         TestApp t;
         t.platform.now = QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7));
         t.app.LogOpen();
+        settle(t.app);
         ASSERT_EQ(t.app.logOK, QStringLiteral("Y"));
         t.app.fUpgrade = c.changed;
         t.app.pUpgrade = c.option;
         t.app.logData = QString::fromLatin1(c.logData);
         t.app.LogClose();
+        settle(t.app);
 
         const std::vector<Row> rows = records();
         ASSERT_EQ(rows.size(), 1u);
@@ -178,7 +185,8 @@ TEST_F(UsageLogServer, UserNamesAreStoredUnchanged) {
         TestApp t;
         t.app.osUser = name;
         t.app.LogOpen();
-        t.app.LogClose();
+        t.app.LogClose();  // asked while the opening runs: it follows it
+        settle(t.app);
         const std::vector<Row> rows = records();
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0][1], name);
@@ -187,6 +195,7 @@ TEST_F(UsageLogServer, UserNamesAreStoredUnchanged) {
 
 TEST_F(UsageLogServer, ClosingRecordSurvivesASessionTheServerDropped) {
     app().LogOpen();
+    settle(app());
     ASSERT_EQ(app().logOK, QStringLiteral("Y"));
     // The session opened at start-up may be long gone when the run ends.
     const std::optional<QString> session = admin_->value(
@@ -201,6 +210,7 @@ TEST_F(UsageLogServer, ASecondCloseWritesNothingMore) {
     app().LogOpen();
     app().LogClose();
     app().LogClose();
+    settle(app());
     EXPECT_TRUE(app().LogQuit());  // the end of the run on the closed connection
     EXPECT_EQ(records().size(), 1u);
     EXPECT_EQ(app().logOK, QStringLiteral("Y"));
@@ -271,10 +281,12 @@ TEST_F(UsageLogServer, AServerThatStopsAnsweringIsGivenUpAfterAboutFiveSeconds) 
 TEST_F(UsageLogServer, SaveWithTheOptionSwitchedOffWritesTheRecordAtOnce) {
     app().pUpgrade = true;
     app().LogOpen();
+    settle(app());
     app().logData = QStringLiteral("S/");
     app().CheckUpdate_Action(false);
     app().pUpgrade = false;  // taken over from the check box
     app().LogAfterPrefsSave();
+    settle(app());
 
     std::vector<Row> rows = records();
     ASSERT_EQ(rows.size(), 1u);
@@ -285,19 +297,31 @@ TEST_F(UsageLogServer, SaveWithTheOptionSwitchedOffWritesTheRecordAtOnce) {
     EXPECT_EQ(records().size(), 1u);
 }
 
-TEST_F(UsageLogServer, SaveWithTheOptionSwitchedOnCountsAndChecksAtOnce) {
+TEST_F(UsageLogServer, SaveWithTheOptionSwitchedOnCountsAndChecksOnceTheOpeningAnswers) {
     app().pUpgrade = false;
     app().LogOpen();
+    settle(app());
     ASSERT_EQ(hits(), kHitsBefore + 1);
     app().CheckUpdate_Action(true);
     app().pUpgrade = true;
     app().LogAfterPrefsSave();
-
+    EXPECT_TRUE(app().logCheckOwed);
+    EXPECT_FALSE(app().fNewVers) << "checked before the opening answered";
+    // The restart's timer looks for the answer soon, not a period later.
+    app().LogVersion();
+    EXPECT_EQ(platform().timers[TimerId::Log].periodMs, 100);
+    settle(app());
     EXPECT_EQ(app().logOK, QStringLiteral("Y"));
     EXPECT_EQ(hits(), kHitsBefore + 2);
+
+    app().TimerLog_Action();
+    EXPECT_FALSE(app().logCheckOwed);
     EXPECT_TRUE(app().fNewVers);
     ASSERT_EQ(platform().boxes.size(), 1u);
     EXPECT_TRUE(platform().boxes[0].text.startsWith(QStringLiteral("The new Corvane version 2024/3")));
+    // The timer's own check follows at the usual period.
+    EXPECT_TRUE(platform().timers[TimerId::Log].running);
+    EXPECT_EQ(platform().timers[TimerId::Log].periodMs, 3000);
 
     EXPECT_TRUE(app().LogQuit());
     const std::vector<Row> rows = records();
@@ -334,6 +358,7 @@ TEST_F(UsageLogServer, TlsWithTheServerVerifiedAgainstTheConfiguredCa) {
         t.app.config.logPassword = qEnvironmentVariable("CORVANE_TEST_DB_TLS_PASSWORD");
         t.app.config.logCaFile = c.caFile;
         t.app.LogOpen();
+        settle(t.app);
         EXPECT_EQ(t.app.logOK, c.opens ? QStringLiteral("Y") : QStringLiteral("X"));
         EXPECT_EQ(hits(), c.opens ? kHitsBefore + 1 : kHitsBefore);
     }

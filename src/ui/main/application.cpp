@@ -154,6 +154,7 @@ void Application::mainWindowClosed() {
     quitting_ = true;
     corvane_.stopRun();
     corvane_.App90End();
+    corvane_.LogEndIfStillRunning(exitCode_);
     QCoreApplication::exit(exitCode_);
 }
 
