@@ -2,7 +2,6 @@
 #include "ui/main/guarded_application.h"
 #include "ui/main/qt_platform.h"
 #include "ui/main/window_routings.h"
-#include "ui/menu/menu_commands.h"
 #include "ui/prefs/window_prefs.h"
 
 int main(int argc, char* argv[]) {
@@ -22,9 +21,14 @@ int main(int argc, char* argv[]) {
 
     cvn::WindowPrefs::install(application);
     cvn::WindowRoutings::install(application);
-    // The menu bar and its commands exist before any window opens.
-    cvn::MenuCommands menus(application);
+    // The menu bar and its commands exist before any window opens; the
+    // application keeps them until its windows are gone.
+    application.installMenus();
 
     application.Event_Open();
-    return cvn::GuardedApplication::exec();
+    const int exitCode = cvn::GuardedApplication::exec();
+    // The platform outlives the application: nothing calls into it any more.
+    platform.onTimer = nullptr;
+    platform.onViewChanged = nullptr;
+    return exitCode;
 }

@@ -990,6 +990,11 @@ public:
     void LogClose();
     void LogVersion();
     void verifyVersion();
+    // The one way the program opens an address with the platform's opener:
+    // only an https address with a host, or a mail link to an address.
+    // Anything else (another scheme, a file, a script) is refused with a
+    // notice that calls it what ("The download page"). True when opened.
+    bool openAddress(const QString& address, const QString& what);
     // (usage log: further declarations here)
     // How long the program waits for the log thread, at most (at quit in all).
     static constexpr qint64 kLogWaitMs = 8000;

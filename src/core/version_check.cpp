@@ -47,7 +47,7 @@ void Corvane::verifyVersion() {
                              lf + QStringLiteral("Would you like to check this right now?");
     if (platform_.messageBox(convertEncodeUTF8(question), MsgButtons::YesNo, MsgIcon::Question, kNoDefaultButton) ==
         kButtonYes) {
-        platform_.openUrl(itsite);
+        openAddress(itsite, QStringLiteral("The download page"));
     }
 }
 

@@ -164,7 +164,7 @@ TEST_F(AppHelpCommands, ShowRoutingsSwitchesTheRoutingsDisplay) {
     app().flightnbr = 3;
     app().flightwpt = 2;
     menus.choose(QStringLiteral("MenuWindowRoutings"));
-    ASSERT_NE(WindowRoutings::current(), nullptr);
+    ASSERT_NE(application.windowRoutings(), nullptr);
     EXPECT_TRUE(app().fRoutings);
     EXPECT_EQ(app().flightnbr, 0);
     EXPECT_EQ(app().flightwpt, 0);
@@ -176,14 +176,14 @@ TEST_F(AppHelpCommands, ShowRoutingsSwitchesTheRoutingsDisplay) {
 
     menus.choose(QStringLiteral("MenuWindowRoutings"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(WindowRoutings::current(), nullptr);
+    EXPECT_EQ(application.windowRoutings(), nullptr);
     EXPECT_FALSE(app().fRoutings);
     EXPECT_EQ(shown("MenuWindowRoutings")->text(), QStringLiteral("Show Routings\tCtrl+R"));
 
     // Closed by its own frame: the caption follows at the next pass.
     menus.choose(QStringLiteral("MenuWindowRoutings"));
-    ASSERT_NE(WindowRoutings::current(), nullptr);
-    WindowRoutings::current()->close();
+    ASSERT_NE(application.windowRoutings(), nullptr);
+    application.windowRoutings()->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(app().fRoutings);
     menus.Event_EnableMenuItems();
@@ -197,7 +197,7 @@ TEST_F(AppHelpCommands, CtrlRChoosesRunFirstAndShowRoutingsWhenRunIsOff) {
     EXPECT_FALSE(app().fRoutings);
     QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_TRUE(app().fRoutings);
-    EXPECT_NE(WindowRoutings::current(), nullptr);
+    EXPECT_NE(application.windowRoutings(), nullptr);
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ protected:
         startUp();
         menus.choose(QStringLiteral("MenuAppPrefs"));
         settle();
-        prefs = WindowPrefs::current();
+        prefs = application.windowPrefs();
         ASSERT_NE(prefs, nullptr);
         ASSERT_EQ(menus.windowList().front(), prefs);
     }
     void TearDown() override {
-        if (WindowPrefs* window = WindowPrefs::current()) window->close();
+        if (WindowPrefs* window = application.windowPrefs()) window->close();
         settle();
     }
 
@@ -229,7 +229,7 @@ TEST_F(EditCommands, FileSaveChecksSavesClosesAndRestarts) {
     edit("MenuFileSave");
     settle();
     EXPECT_EQ(platform.boxes.size(), 1u);
-    EXPECT_NE(WindowPrefs::current(), nullptr);
+    EXPECT_NE(application.windowPrefs(), nullptr);
     EXPECT_EQ(app().epoch, epoch);
     EXPECT_EQ(app().pTurn, 30);
 
@@ -238,7 +238,7 @@ TEST_F(EditCommands, FileSaveChecksSavesClosesAndRestarts) {
     edit("MenuFileSave");
     settle();
     EXPECT_EQ(app().pTurn, 45);
-    EXPECT_EQ(WindowPrefs::current(), nullptr);
+    EXPECT_EQ(application.windowPrefs(), nullptr);
     EXPECT_FALSE(app().wPrefs);
     EXPECT_EQ(app().epoch, epoch + 1);
     EXPECT_FALSE(enabled("MenuFileSave"));

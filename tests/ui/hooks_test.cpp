@@ -1,3 +1,4 @@
+#include "ui/main/guarded_application.h"
 #include "ui/main/window_hints.h"
 #include "ui_fixture.h"
 
@@ -63,10 +64,16 @@ TEST_F(Hooks, ListenersHearEveryNoticeAfterTheMainWindow) {
     EXPECT_EQ(heard.size(), platform.viewChanges.size());
 }
 
-TEST_F(Hooks, TheAccessorReachesTheOneApplication) {
-    EXPECT_TRUE(Application::exists());
-    EXPECT_EQ(&Application::instance(), &application);
-    EXPECT_EQ(&Application::instance().corvane(), &app());
+TEST_F(Hooks, TheDesktopGuardsItsEventsWithTheLivingApplication) {
+    auto* desktop = dynamic_cast<GuardedApplication*>(QCoreApplication::instance());
+    ASSERT_NE(desktop, nullptr);
+    EXPECT_EQ(desktop->guard(), &application);
+    {
+        // A second one takes over while it lives and hands nothing back.
+        Application other(platform);
+        EXPECT_EQ(desktop->guard(), &other);
+    }
+    EXPECT_EQ(desktop->guard(), nullptr);
 }
 
 }  // namespace

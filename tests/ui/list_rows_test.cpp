@@ -30,7 +30,7 @@ protected:
         for (int f = 0; f < flights; ++f) app().routectr[f] = (rows - flights) / flights + (f < (rows - flights) % flights);
         app().routingsDisplay(true);
         QCoreApplication::processEvents();
-        return WindowRoutings::current();
+        return application.windowRoutings();
     }
 
     static bool wholeInView(const RowList& list, int row) {

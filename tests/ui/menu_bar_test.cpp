@@ -85,7 +85,8 @@ TEST(MenuBar, AutoEnableDecidesTheItemsThatThePassLeavesAlone) {
 
 TEST(MenuBar, EveryCommandNameIsAnItemOrAWindowItem) {
     const MenuCvn bar;
-    EXPECT_EQ(MenuCvn::commandNames().size(), 27);
+    // 21 items and the ten window items.
+    EXPECT_EQ(MenuCvn::commandNames().size(), 31);
     for (const QString& name : MenuCvn::commandNames()) {
         SCOPED_TRACE(name.toStdString());
         if (name.startsWith(QStringLiteral("MenuWindow")) && name.back().isDigit()) {

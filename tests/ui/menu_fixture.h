@@ -19,15 +19,8 @@ protected:
         WindowPrefs::install(application);
         WindowRoutings::install(application);
     }
-    // The preferences and routings windows belong to no application object:
-    // none may outlive this test's.
-    ~MenuTest() override {
-        if (WindowPrefs* prefs = WindowPrefs::current()) prefs->close();
-        if (WindowRoutings* routings = WindowRoutings::current()) routings->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    MenuCommands menus{application};
+    // The application keeps them, and ends them after every window.
+    MenuCommands& menus = application.installMenus();
 
     static MenuBarView* viewOf(QMainWindow& window) { return dynamic_cast<MenuBarView*>(window.menuWidget()); }
     // An item of the main window's menu bar as it shows it.

@@ -15,7 +15,7 @@ QWidget* openMain(Application& application) { return &application.windowMain(); 
 
 QWidget* openPrefs(Application& application) {
     application.openPreferences();
-    return WindowPrefs::current();
+    return application.windowPrefs();
 }
 
 QWidget* openHints(Application& application) {
@@ -26,7 +26,7 @@ QWidget* openHints(Application& application) {
 QWidget* openRoutings(Application& application) {
     application.corvane().routingsDisplay(true);
     QCoreApplication::processEvents();
-    return WindowRoutings::current();
+    return application.windowRoutings();
 }
 
 // Whole runs of the program on one platform, so that the preferences file

@@ -25,14 +25,14 @@ protected:
         startUp();
     }
     ~PrefsWindowUi() override {
-        if (WindowPrefs* window = WindowPrefs::current()) window->close();
+        if (WindowPrefs* window = application.windowPrefs()) window->close();
         settle();
     }
 
     WindowPrefs& open() {
         window().PushPrefs->click();
         settle();
-        WindowPrefs* opened = WindowPrefs::current();
+        WindowPrefs* opened = application.windowPrefs();
         EXPECT_NE(opened, nullptr);
         return *opened;
     }
@@ -203,7 +203,7 @@ TEST_F(PrefsWindowUi, SaveRefusesAndShowsTheCellAtFault) {
     QTest::mouseClick(w.PushSave, Qt::LeftButton);
     settle();
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(WindowPrefs::current(), nullptr);
+    EXPECT_EQ(application.windowPrefs(), nullptr);
     EXPECT_FALSE(app.wPrefs);
     EXPECT_EQ(app.actype.count(), 6);
     EXPECT_EQ(app.flightactype[0], "C172");
@@ -248,7 +248,7 @@ TEST_F(PrefsWindowUi, EscClosesReturnDoesNot) {
     again.close();
     settle();
     EXPECT_FALSE(app.wPrefs);
-    EXPECT_EQ(WindowPrefs::current(), nullptr);
+    EXPECT_EQ(application.windowPrefs(), nullptr);
 }
 
 }  // namespace

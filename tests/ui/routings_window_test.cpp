@@ -18,7 +18,7 @@ protected:
         WindowRoutings::install(application);
     }
     ~RoutingsWindowUi() override {
-        if (WindowRoutings* routings = WindowRoutings::current()) routings->close();
+        if (WindowRoutings* routings = application.windowRoutings()) routings->close();
         settle();
     }
 
@@ -51,7 +51,7 @@ TEST_F(RoutingsWindowUi, FollowsTheRunWithoutTakingTheFocus) {
 
     app().routingsDisplay(true);
     settle();
-    WindowRoutings* routings = WindowRoutings::current();
+    WindowRoutings* routings = application.windowRoutings();
     ASSERT_NE(routings, nullptr);
     EXPECT_TRUE(routings->isVisible());
     EXPECT_EQ(routings->windowTitle(), "Routings");
@@ -76,7 +76,7 @@ TEST_F(RoutingsWindowUi, FollowsTheRunWithoutTakingTheFocus) {
         for (qint64 i = 0; i <= app().navgenerated.ubound(); ++i) turned = turned || app().navgenerated[i];
     }
     ASSERT_TRUE(turned) << "Box made no turn waypoint";
-    ASSERT_EQ(WindowRoutings::current(), routings);
+    ASSERT_EQ(application.windowRoutings(), routings);
     const int rows = routings->Listing->model()->rowCount();
     ASSERT_EQ(rows, app().routingsRows.count());
     for (int row = 0; row < rows; ++row) EXPECT_EQ(shownRow(*routings, row), app().routingsRows[row]) << row;
@@ -84,14 +84,14 @@ TEST_F(RoutingsWindowUi, FollowsTheRunWithoutTakingTheFocus) {
     // The main window's coming to the front leaves the floating list open.
     window().activateWindow();
     settle();
-    EXPECT_EQ(WindowRoutings::current(), routings);
+    EXPECT_EQ(application.windowRoutings(), routings);
 }
 
 TEST_F(RoutingsWindowUi, AClickChoosesAFlightAndEscClosesTheList) {
     start("Switzerland");
     app().routingsDisplay(true);
     settle();
-    WindowRoutings* routings = WindowRoutings::current();
+    WindowRoutings* routings = application.windowRoutings();
     ASSERT_NE(routings, nullptr);
 
     const QRect cell = routings->Listing->visualRect(routings->Listing->model()->index(9, 1));
@@ -112,22 +112,22 @@ TEST_F(RoutingsWindowUi, AClickChoosesAFlightAndEscClosesTheList) {
     // The next cycle does not open it again.
     tick();
     settle();
-    EXPECT_EQ(WindowRoutings::current(), nullptr);
+    EXPECT_EQ(application.windowRoutings(), nullptr);
 }
 
 TEST_F(RoutingsWindowUi, OpeningThePreferencesClosesTheList) {
     start("Switzerland");
     app().routingsDisplay(true);
     settle();
-    ASSERT_NE(WindowRoutings::current(), nullptr);
+    ASSERT_NE(application.windowRoutings(), nullptr);
     window().PushPrefs->click();
     settle();
-    EXPECT_NE(WindowPrefs::current(), nullptr);
-    EXPECT_EQ(WindowRoutings::current(), nullptr);
+    EXPECT_NE(application.windowPrefs(), nullptr);
+    EXPECT_EQ(application.windowRoutings(), nullptr);
     EXPECT_FALSE(app().fRoutings);
-    WindowPrefs::current()->close();
+    application.windowPrefs()->close();
     settle();
-    EXPECT_EQ(WindowRoutings::current(), nullptr);
+    EXPECT_EQ(application.windowRoutings(), nullptr);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ protected:
         for (const QLineEdit* field : w.findChildren<QLineEdit*>()) {
             if (field->isVisible()) checkField(*field, QStringLiteral("main window field"));
         }
-        if (const WindowRoutings* routings = WindowRoutings::current()) {
+        if (const WindowRoutings* routings = application.windowRoutings()) {
             checkCells(*routings->Listing, QStringLiteral("routings list"));
         }
     }
@@ -161,8 +161,8 @@ TEST_F(TextFit, EveryTextOfEveryScenarioShowsWhole) {
     const WindowMain& w = window();
     checkHeadings(*w.ListboxFlights, QStringLiteral("flights list"));
     checkHeadings(*w.ListboxConflicts, QStringLiteral("conflicts list"));
-    ASSERT_NE(WindowRoutings::current(), nullptr);
-    checkHeadings(*WindowRoutings::current()->Listing, QStringLiteral("routings list"));
+    ASSERT_NE(application.windowRoutings(), nullptr);
+    checkHeadings(*application.windowRoutings()->Listing, QStringLiteral("routings list"));
     EXPECT_TRUE(misfits_.empty()) << misfits_.size() << " texts do not show whole:\n"
                                   << misfitList().toStdString();
 }
@@ -185,7 +185,7 @@ TEST_F(TextFit, SpeedExplanationOfThePreferencesWrapsWithinItsLabel) {
         app().simspeed = speed;
         window().PushPrefs->click();
         QCoreApplication::processEvents();
-        WindowPrefs* prefs = WindowPrefs::current();
+        WindowPrefs* prefs = application.windowPrefs();
         ASSERT_NE(prefs, nullptr);
         EXPECT_TRUE(prefs->LabelSimSpeed->wordWrap());
         EXPECT_TRUE(prefs->LabelSimSpeed->text().contains(QStringLiteral("second")));

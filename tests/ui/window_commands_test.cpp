@@ -2,6 +2,8 @@
 
 #include "ui/main/window_hints.h"
 
+#include <memory>
+
 namespace cvn::testing {
 namespace {
 
@@ -54,6 +56,31 @@ TEST_F(WindowCommands, AWindowItemBringsItsWindowToTheFront) {
     // A position without a window any more does nothing.
     menus.choose(QStringLiteral("MenuWindow5"));
     EXPECT_EQ(frontTitle(), QStringLiteral("Corvane"));
+}
+
+// Items past the sixth window once had no command and did nothing.
+TEST_F(WindowCommands, EveryListedWindowItemBringsItsWindowToTheFront) {
+    std::vector<std::unique_ptr<QWidget>> extras;
+    for (int k = 1; k < MenuCvn::kWindowItems; ++k) {
+        const std::unique_ptr<QWidget>& extra = extras.emplace_back(std::make_unique<QWidget>());
+        extra->setWindowTitle(QStringLiteral("Extra ") + QChar(u'a' + k));
+        extra->show();
+    }
+    menus.Event_EnableMenuItems();
+    const QStringList captions = windowItems();
+    ASSERT_EQ(captions.size(), MenuCvn::kWindowItems);
+    QStringList chosen;
+    for (const QString& caption : captions) {
+        SCOPED_TRACE(caption.toStdString());
+        // Every choice reorders the windows: the items follow each time.
+        menus.Event_EnableMenuItems();
+        const QString name = itemName(caption);
+        chosen << name;
+        EXPECT_TRUE(menus.choose(name)) << name.toStdString() << " has no command";
+        EXPECT_EQ(frontTitle(), caption);
+    }
+    // The main window was shown first, so it stood last.
+    EXPECT_EQ(chosen.front(), QStringLiteral("MenuWindow9"));
 }
 
 TEST_F(WindowCommands, ShowRestoresTheMinimisedWindowFurthestBackFirst) {

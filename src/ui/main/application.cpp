@@ -1,10 +1,14 @@
 #include "ui/main/application.h"
 
 #include "core/process_signals.h"
+#include "ui/main/guarded_application.h"
 #include "ui/main/window_about.h"
 #include "ui/main/window_hints.h"
 #include "ui/main/window_intro.h"
 #include "ui/main/window_main.h"
+#include "ui/main/window_routings.h"
+#include "ui/menu/menu_commands.h"
+#include "ui/prefs/window_prefs.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +16,12 @@ namespace cvn {
 
 namespace {
 
-Application* theApplication = nullptr;
+GuardedApplication* desktopApplication() { return dynamic_cast<GuardedApplication*>(QCoreApplication::instance()); }
+
+void keep(std::vector<QPointer<QWidget>>& adopted, QWidget* window) {
+    std::erase_if(adopted, [](const QPointer<QWidget>& known) { return known.isNull(); });
+    adopted.emplace_back(window);
+}
 
 constexpr int kIntroMs = 2000;
 constexpr int kIntroDebugMs = 500;
@@ -20,7 +29,8 @@ constexpr int kIntroDebugMs = 500;
 }  // namespace
 
 Application::Application(Platform& platform) : platform_(platform), corvane_(platform) {
-    theApplication = this;
+    // While it lives, an error that escapes any event handler goes to its report.
+    if (GuardedApplication* desktop = desktopApplication()) desktop->guardWith(this);
     // A quit that comes from the desktop rather than from the main window
     // (the session ends) still stops the run and writes what the closing writes.
     if (QCoreApplication* desktop = QCoreApplication::instance()) {
@@ -29,19 +39,22 @@ Application::Application(Platform& platform) : platform_(platform), corvane_(pla
 }
 
 Application::~Application() {
+    // The windows first: their menu bars call the menu commands, and they
+    // all reach the application object.
+    for (auto window = adopted_.rbegin(); window != adopted_.rend(); ++window) delete window->data();
     delete windowIntro_.data();
     delete windowAbout_.data();
     delete windowHints_.data();
     windowMain_.reset();
-    if (theApplication == this) theApplication = nullptr;
+    menus_.reset();
+    GuardedApplication* desktop = desktopApplication();
+    if (desktop != nullptr && desktop->guard() == this) desktop->guardWith(nullptr);
 }
 
-Application& Application::instance() {
-    if (theApplication == nullptr) raiseNilObject("Application");
-    return *theApplication;
+MenuCommands& Application::installMenus() {
+    if (!menus_) menus_ = std::make_unique<MenuCommands>(*this);
+    return *menus_;
 }
-
-bool Application::exists() { return theApplication != nullptr; }
 
 void Application::Event_Open() {
     guarded([&] { App00Init(); });
@@ -105,6 +118,25 @@ WindowIntro* Application::windowIntro() const { return windowIntro_; }
 WindowAbout* Application::windowAbout() const { return windowAbout_; }
 
 WindowHints* Application::windowHints() const { return windowHints_; }
+
+WindowPrefs* Application::windowPrefs() const { return windowPrefs_; }
+
+WindowRoutings* Application::windowRoutings() const { return windowRoutings_; }
+
+void Application::adopt(WindowPrefs* window) {
+    windowPrefs_ = window;
+    keep(adopted_, window);
+}
+
+void Application::adopt(WindowRoutings* window) {
+    windowRoutings_ = window;
+    keep(adopted_, window);
+}
+
+void Application::windowClosed(const QWidget* window) {
+    if (windowPrefs_.data() == window) windowPrefs_ = nullptr;
+    if (windowRoutings_.data() == window) windowRoutings_ = nullptr;
+}
 
 namespace {
 

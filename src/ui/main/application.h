@@ -10,29 +10,31 @@
 #include <vector>
 
 class QMainWindow;
+class QWidget;
 
 namespace cvn {
 
+class MenuCommands;
 class WindowAbout;
 class WindowHints;
 class WindowIntro;
 class WindowMain;
+class WindowPrefs;
+class WindowRoutings;
 
-// The desktop side of the program: it owns the one application object, runs
-// the windows' steps of start-up and shut-down, hands the platform's timer
-// ticks and the logic's view notices to the windows, and is the accessor
-// through which every window reaches the application object. Any error that
-// a window's handler lets escape goes to the unhandled-error report.
+// The desktop side of the program: it owns the one application object, the
+// menu commands and every window, runs the windows' steps of start-up and
+// shut-down, and hands the platform's timer ticks and the logic's view
+// notices to the windows. Any error that a window's handler lets escape goes
+// to the unhandled-error report. It goes in this order: the windows first,
+// then the menu commands that their menu bars call, then the application
+// object that all of them reach.
 class Application : public QObject {
 public:
     explicit Application(Platform& platform);
     ~Application() override;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-
-    // The one application, for the windows; exists() tells whether there is one.
-    static Application& instance();
-    static bool exists();
 
     Corvane& corvane() { return corvane_; }
     Platform& platform() { return platform_; }
@@ -64,6 +66,18 @@ public:
     WindowIntro* windowIntro() const;
     WindowAbout* windowAbout() const;
     WindowHints* windowHints() const;
+    // The preferences and routings windows while they are open, else null.
+    WindowPrefs* windowPrefs() const;
+    WindowRoutings* windowRoutings() const;
+    // Their own code makes them and hands them over: each is the open window
+    // of its kind until it closes, and goes with the application at the latest.
+    void adopt(WindowPrefs* window);
+    void adopt(WindowRoutings* window);
+    // A window has closed: it is no longer the open one of its kind.
+    void windowClosed(const QWidget* window);
+
+    // The menu bar and its commands, made once before any window opens.
+    MenuCommands& installMenus();
 
     // The commands that open the secondary windows: a running simulation is
     // suspended while they are open (the menu's About and Hints commands).
@@ -98,6 +112,11 @@ private:
     QPointer<WindowIntro> windowIntro_;
     QPointer<WindowAbout> windowAbout_;
     QPointer<WindowHints> windowHints_;
+    QPointer<WindowPrefs> windowPrefs_;
+    QPointer<WindowRoutings> windowRoutings_;
+    // Every window handed over, open or closing, for the teardown.
+    std::vector<QPointer<QWidget>> adopted_;
+    std::unique_ptr<MenuCommands> menus_;
     std::vector<std::function<void(ViewChange, qint64)>> viewListeners_;
     bool quitting_ = false;
     int exitCode_ = 0;

@@ -8,9 +8,9 @@ namespace cvn {
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) { useProgramFont(); }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
-    if (!Application::exists()) return QApplication::notify(receiver, event);
+    if (guard_ == nullptr) return QApplication::notify(receiver, event);
     bool handled = false;
-    Application::instance().guarded([&] { handled = QApplication::notify(receiver, event); });
+    guard_->guarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }
 

@@ -8,14 +8,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QPointer>
 #include <QScrollBar>
 
 namespace cvn {
 
 namespace {
-
-QPointer<WindowRoutings> openWindow;
 
 // The list sits inside the window with this margin on its left and top.
 constexpr int kListMargin = 15;
@@ -23,7 +20,8 @@ constexpr int kListWidth = 435;
 
 }  // namespace
 
-WindowRoutings::WindowRoutings(Application& application) : app_(application.corvane()) {
+WindowRoutings::WindowRoutings(Application& application)
+    : application_(application), app_(application.corvane()) {
     setAttribute(Qt::WA_DeleteOnClose);
     // It floats over the other windows and comes up without taking the focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -58,12 +56,6 @@ WindowRoutings::WindowRoutings(Application& application) : app_(application.corv
             [this](int value) { app_.routingsScroll = value; });
 }
 
-WindowRoutings::~WindowRoutings() {
-    if (openWindow == this) openWindow = nullptr;
-}
-
-WindowRoutings* WindowRoutings::current() { return openWindow; }
-
 void WindowRoutings::install(Application& application) {
     application.addViewListener([&application](ViewChange change, qint64) {
         if (change == ViewChange::Routings) refresh(application);
@@ -73,13 +65,17 @@ void WindowRoutings::install(Application& application) {
 void WindowRoutings::refresh(Application& application) {
     Corvane& app = application.corvane();
     if (!app.fRoutings) {
-        if (WindowRoutings* window = openWindow) window->close();
+        if (WindowRoutings* window = application.windowRoutings()) window->close();
         return;
     }
     app.guarded([&] { app.showRoutings(); });
     if (!app.fRoutings) return;
-    if (openWindow == nullptr) openWindow = new WindowRoutings(application);
-    openWindow->showData();
+    WindowRoutings* window = application.windowRoutings();
+    if (window == nullptr) {
+        window = new WindowRoutings(application);
+        application.adopt(window);
+    }
+    window->showData();
 }
 
 void WindowRoutings::showData() {
@@ -104,7 +100,7 @@ void WindowRoutings::showData() {
 }
 
 void WindowRoutings::closeEvent(QCloseEvent* event) {
-    if (openWindow == this) openWindow = nullptr;
+    application_.windowClosed(this);
     if (app_.wRoutings) app_.guarded([&] { app_.WindowRoutings_Event_Close(); });
     event->accept();
 }

@@ -13,14 +13,12 @@ class RowList;
 // the routings display is on. It shows the rows, place and size that the
 // logic's showRoutings leaves on the application object, and it never takes
 // the keyboard focus: the main window keeps it while the list follows the
-// run. There is at most one.
+// run. There is at most one, kept by the application
+// (Application::windowRoutings).
 class WindowRoutings : public QMainWindow {
 public:
     explicit WindowRoutings(Application& application);
-    ~WindowRoutings() override;
 
-    // The window while it is open, else null.
-    static WindowRoutings* current();
     // Follows the logic's notices: the list is refilled while the display is
     // on, and the window closes when it is switched off.
     static void install(Application& application);
@@ -36,6 +34,7 @@ protected:
 private:
     void showData();
 
+    Application& application_;
     Corvane& app_;
     QWidget* content_ = nullptr;
     bool placing_ = false;

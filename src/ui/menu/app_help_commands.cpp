@@ -5,18 +5,8 @@
 #include "ui/menu/menu_commands.h"
 
 #include <QLabel>
-#include <QUrl>
 
 namespace cvn {
-
-namespace {
-
-// The download page opens only as a secure web address.
-bool secureWebAddress(const QUrl& url) {
-    return url.isValid() && url.scheme() == QStringLiteral("https") && !url.host().isEmpty();
-}
-
-}  // namespace
 
 void MenuCommands::MenuAppAbout_Action() {
     CVN_METHOD("Corvane.MenuAppAbout_Action");
@@ -45,18 +35,12 @@ void MenuCommands::MenuHelpUpgrade_Action() {
                                      "web page..."));
         return;
     }
-    const QUrl page(app_.itsite);
-    if (!secureWebAddress(page)) {
-        app_.noticeMsg(QStringLiteral("The download page ") + app_.itsite +
-                      QStringLiteral(" is not a secure (https) web address."));
-        return;
-    }
-    app_.platform().openUrl(page.toString(QUrl::FullyEncoded));
+    app_.openAddress(app_.itsite, QStringLiteral("The download page"));
 }
 
 void MenuCommands::MenuHelpFeedback_Action() {
     CVN_METHOD("Corvane.MenuHelpFeedback_Action");
-    app_.platform().openUrl(app_.emailaddr);
+    app_.openAddress(app_.emailaddr, QStringLiteral("The feedback link"));
 }
 
 void MenuCommands::MenuHelpDebug_Action() {

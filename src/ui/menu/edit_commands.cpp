@@ -34,7 +34,7 @@ TextSelection selectionOf(const QLineEdit& edit) {
 }
 
 QLineEdit* MenuCommands::editTarget() const {
-    WindowPrefs* prefs = WindowPrefs::current();
+    WindowPrefs* prefs = application_.windowPrefs();
     if (prefs == nullptr) return nullptr;
     const qint64 tab = app_.prefsWin.TabPrefs;
     PrefsList* list = prefs->listOfTab(tab);
@@ -54,7 +54,7 @@ QLineEdit* MenuCommands::editTarget() const {
 void MenuCommands::enablePrefsButtons() {
     if (!app_.wPrefs) return;
     app_.PrefsEnableButtons();
-    WindowPrefs* prefs = WindowPrefs::current();
+    WindowPrefs* prefs = application_.windowPrefs();
     if (prefs == nullptr) return;
     prefs->PushNew->setEnabled(app_.prefsWin.PushNewEnabled);
     prefs->PushDelete->setEnabled(app_.prefsWin.PushDeleteEnabled);
@@ -69,7 +69,7 @@ void MenuCommands::MenuFileSave_Action() {
 void MenuCommands::MenuEditClear_Action() {
     CVN_METHOD("Corvane.MenuEditClear_Action");
     const OpenWindows windows = openWindows();
-    WindowPrefs* prefs = WindowPrefs::current();
+    WindowPrefs* prefs = application_.windowPrefs();
     if (prefs == nullptr || windows.empty() || !textEq(windows.front().title, kPrefsWindowTitle)) return;
     // A list tab on which no cell is being edited: nothing at all.
     const PrefsList* list = prefs->listOfTab(app_.prefsWin.TabPrefs);

@@ -57,7 +57,7 @@ void MenuCommands::bindCommands() {
     for (const auto& [name, command] : bound) {
         commands_[QString::fromLatin1(name)] = [this, command = command] { (this->*command)(); };
     }
-    for (int position = 0; position <= 5; ++position) {
+    for (int position = 0; position < MenuCvn::kWindowItems; ++position) {
         commands_[QStringLiteral("MenuWindow") + QString::number(position)] = [this, position] {
             MenuWindowN_Action(position);
         };

@@ -79,7 +79,7 @@ public:
     void MenuWindowClose_Action();
     void MenuWindowShow_Action();
     void MenuWindowRoutings_Action();
-    // MenuWindow0 to MenuWindow5: the window at that position comes to the front.
+    // MenuWindow0 to MenuWindow9: the window at that position comes to the front.
     void MenuWindowN_Action(int position);
     void MenuHelpHints_Action();
     void MenuHelpUpgrade_Action();

@@ -184,17 +184,22 @@ void MenuCvn::App11Menuitems() {
 }
 
 const QStringList& MenuCvn::commandNames() {
-    static const QStringList names = {
-        QStringLiteral("MenuFileOpen"),       QStringLiteral("MenuFileSave"),     QStringLiteral("MenuFileRun"),
-        QStringLiteral("MenuFileImport"),     QStringLiteral("MenuFileExport"),   QStringLiteral("MenuFileRandom"),
-        QStringLiteral("MenuAppAbout"),       QStringLiteral("MenuAppPrefs"),     QStringLiteral("MenuAppQuit"),
-        QStringLiteral("MenuEditCut"),        QStringLiteral("MenuEditCopy"),     QStringLiteral("MenuEditPaste"),
-        QStringLiteral("MenuEditClear"),      QStringLiteral("MenuEditAll"),      QStringLiteral("MenuWindowClose"),
-        QStringLiteral("MenuWindowShow"),     QStringLiteral("MenuWindowRoutings"), QStringLiteral("MenuHelpHints"),
-        QStringLiteral("MenuHelpUpgrade"),    QStringLiteral("MenuHelpFeedback"), QStringLiteral("MenuHelpDebug"),
-        QStringLiteral("MenuWindow0"),        QStringLiteral("MenuWindow1"),      QStringLiteral("MenuWindow2"),
-        QStringLiteral("MenuWindow3"),        QStringLiteral("MenuWindow4"),      QStringLiteral("MenuWindow5"),
-    };
+    static const QStringList names = [] {
+        QStringList all = {
+            QStringLiteral("MenuFileOpen"),       QStringLiteral("MenuFileSave"),     QStringLiteral("MenuFileRun"),
+            QStringLiteral("MenuFileImport"),     QStringLiteral("MenuFileExport"),   QStringLiteral("MenuFileRandom"),
+            QStringLiteral("MenuAppAbout"),       QStringLiteral("MenuAppPrefs"),     QStringLiteral("MenuAppQuit"),
+            QStringLiteral("MenuEditCut"),        QStringLiteral("MenuEditCopy"),     QStringLiteral("MenuEditPaste"),
+            QStringLiteral("MenuEditClear"),      QStringLiteral("MenuEditAll"),      QStringLiteral("MenuWindowClose"),
+            QStringLiteral("MenuWindowShow"),     QStringLiteral("MenuWindowRoutings"), QStringLiteral("MenuHelpHints"),
+            QStringLiteral("MenuHelpUpgrade"),    QStringLiteral("MenuHelpFeedback"), QStringLiteral("MenuHelpDebug"),
+        };
+        // Every window item that the Window menu can list has its command.
+        for (int position = 0; position < kWindowItems; ++position) {
+            all << QStringLiteral("MenuWindow") + QString::number(position);
+        }
+        return all;
+    }();
     return names;
 }
 

@@ -64,8 +64,12 @@ public:
     void App11Menuitems();
     bool arranged() const;
 
-    // Every name that a command is bound to, in binding order: the 27 items
-    // with a command and the six window items MenuWindow0 to MenuWindow5.
+    // The Window menu lists at most this many windows, as the items
+    // MenuWindow0 to MenuWindow9: a window item's name ends in one digit.
+    static constexpr int kWindowItems = 10;
+
+    // Every name that a command is bound to, in binding order: the 21 items
+    // with a command and the window items MenuWindow0 to MenuWindow9.
     static const QStringList& commandNames();
 
     friend bool operator==(const MenuCvn&, const MenuCvn&) = default;

@@ -4,13 +4,6 @@
 
 namespace cvn {
 
-namespace {
-
-// A key holds the position as its last character: one digit.
-constexpr qint64 kMostListed = 10;
-
-}  // namespace
-
 QString windowKey(const QString& title, qint64 position) {
     return (textEq(title, kMainWindowTitle) ? QStringLiteral("0") : QStringLiteral("9")) + title + QString::number(position);
 }
@@ -26,10 +19,11 @@ void sortWindowMenu(Column<QString>& wintab) {
 
 void windowListStep(MenuCvn& bar, Corvane& app, const OpenWindows& windows) {
     CVN_METHOD("Corvane.windowListStep");
-    MenuItem& close = bar.item(QStringLiteral("MenuWindowClose"));
-    MenuItem& show = bar.item(QStringLiteral("MenuWindowShow"));
-    close.enabled = false;
-    show.enabled = false;
+    // The fixed items live in the same item vector as the window items that
+    // this step appends: no reference into it may outlive an append, so
+    // Close and Show are decided first and set after the last one.
+    bool closeOn = false;
+    bool showOn = false;
     MenuItem& routings = bar.item(QStringLiteral("MenuWindowRoutings"));
     routings.enabled = app.fAdmin;
     // The caption tells what the item will do, also after the routings
@@ -42,7 +36,7 @@ void windowListStep(MenuCvn& bar, Corvane& app, const OpenWindows& windows) {
 
     app.wintab.clear();
     app.wintab.append(QString());
-    const qint64 listed = std::min<qint64>(static_cast<qint64>(windows.size()), kMostListed);
+    const qint64 listed = std::min<qint64>(static_cast<qint64>(windows.size()), MenuCvn::kWindowItems);
     for (qint64 i = 0; i < listed; ++i) app.wintab.append(windowKey(windows[static_cast<std::size_t>(i)].title, i));
     sortWindowMenu(app.wintab);
 
@@ -55,13 +49,15 @@ void windowListStep(MenuCvn& bar, Corvane& app, const OpenWindows& windows) {
         made.name = QStringLiteral("MenuWindow") + QString::number(position);
         if (windows[static_cast<std::size_t>(position)].minimised) {
             made.checked = true;
-            show.enabled = true;
+            showOn = true;
         } else {
             if (textEq(made.caption, frontTitle)) made.checked = true;
-            close.enabled = true;
+            closeOn = true;
         }
         items.push_back(made);
     }
+    bar.item(QStringLiteral("MenuWindowClose")).enabled = closeOn;
+    bar.item(QStringLiteral("MenuWindowShow")).enabled = showOn;
 }
 
 }  // namespace cvn

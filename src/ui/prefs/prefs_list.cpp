@@ -14,23 +14,27 @@ PrefsListModel::PrefsListModel(Corvane::TextList& list, QStringList headings, QO
     shownRows_ = static_cast<int>(list_.rowCount());
 }
 
-int PrefsListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(list_.rowCount());
-}
+// The view knows the rows that were last announced, not the list as the
+// logic has changed it since: refresh announces every change.
+int PrefsListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
 
 int PrefsListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(list_.columnCount());
 }
 
+bool PrefsListModel::shownCell(const QModelIndex& index) const {
+    // A row the logic has removed stays shown, empty, until refresh.
+    return index.isValid() && index.row() < shownRows_ && list_.hasCell(index.row(), index.column());
+}
+
 QVariant PrefsListModel::data(const QModelIndex& index, int role) const {
-    // The view may ask for a row that the logic has just removed.
-    if (!list_.hasCell(index.row(), index.column())) return {};
+    if (!shownCell(index)) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return list_.cell(index.row(), index.column());
 }
 
 bool PrefsListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !list_.hasCell(index.row(), index.column())) return false;
+    if (role != Qt::EditRole || !shownCell(index)) return false;
     list_.setCell(index.row(), index.column(), value.toString());
     emit dataChanged(index, index);
     return true;

@@ -27,10 +27,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Takes over the cells as the logic left them.
+    // Takes over the cells as the logic left them: a changed row count is
+    // announced as a reset, changed texts as changed data.
     void refresh();
 
 private:
+    bool shownCell(const QModelIndex& index) const;
+
     Corvane::TextList& list_;
     QStringList headings_;
     int shownRows_ = 0;

@@ -21,8 +21,6 @@ namespace cvn {
 
 namespace {
 
-QPointer<WindowPrefs> openWindow;
-
 constexpr Corvane::PrefsField kFields[] = {Corvane::PrefsField::Turn, Corvane::PrefsField::Lvlch,
                                            Corvane::PrefsField::Ahead, Corvane::PrefsField::Aside,
                                            Corvane::PrefsField::Speed};
@@ -76,20 +74,14 @@ WindowPrefs::WindowPrefs(Application& application) : application_(application), 
     setGeometry(QRect(QPoint(static_cast<int>(app_.prefsWin.left), static_cast<int>(app_.prefsWin.top)), size()));
 }
 
-WindowPrefs::~WindowPrefs() {
-    if (openWindow == this) openWindow = nullptr;
-}
-
-WindowPrefs* WindowPrefs::current() { return openWindow; }
-
 WindowPrefs* WindowPrefs::open(Application& application) {
     Corvane& app = application.corvane();
     app.guarded([&] { app.PrefsOpen(); });
     if (!app.wPrefs) return nullptr;
-    WindowPrefs* window = openWindow;
+    WindowPrefs* window = application.windowPrefs();
     if (window == nullptr) {
         window = new WindowPrefs(application);
-        openWindow = window;
+        application.adopt(window);
     }
     window->show();
     window->showData();
@@ -100,7 +92,7 @@ WindowPrefs* WindowPrefs::open(Application& application) {
 
 void WindowPrefs::saveFromMenu(Application& application) {
     Corvane& app = application.corvane();
-    if (WindowPrefs* window = openWindow) window->handle([&] { app.PrefsMenuFileSave_Action(); });
+    if (WindowPrefs* window = application.windowPrefs()) window->handle([&] { app.PrefsMenuFileSave_Action(); });
 }
 
 void WindowPrefs::install(Application& application) {
@@ -219,7 +211,7 @@ void WindowPrefs::carryOutRequests() {
 void WindowPrefs::closeEvent(QCloseEvent* event) {
     if (app_.wPrefs) app_.guarded([&] { app_.PrefsEvent_Close(); });
     app_.prefsWin.closeRequested = false;
-    if (openWindow == this) openWindow = nullptr;
+    application_.windowClosed(this);
     event->accept();
 }
 

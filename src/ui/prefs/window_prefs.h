@@ -23,14 +23,12 @@ class PrefsList;
 // logic keeps in the application object's prefsWin, hands every action of
 // the user to the logic's handler for it, and then shows the result and
 // carries out what the logic asked of it (an editor to open, a field to
-// focus, the window to close). There is at most one.
+// focus, the window to close). There is at most one, kept by the
+// application (Application::windowPrefs).
 class WindowPrefs : public QMainWindow {
 public:
     explicit WindowPrefs(Application& application);
-    ~WindowPrefs() override;
 
-    // The window while it is open, else null.
-    static WindowPrefs* current();
     // Fills and shows the window, creating it when it is not open; an open
     // window is brought to the front as it is. The caller pauses a run.
     static WindowPrefs* open(Application& application);
