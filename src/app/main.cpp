@@ -30,5 +30,6 @@ int main(int argc, char* argv[]) {
     // The platform outlives the application: nothing calls into it any more.
     platform.onTimer = nullptr;
     platform.onViewChanged = nullptr;
+    platform.onQuit = nullptr;
     return exitCode;
 }
