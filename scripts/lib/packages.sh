@@ -7,7 +7,9 @@ CORVANE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgeographiclib-dev
   libmariadb-dev mariadb-server openssl
-  clang libclang-rt-14-dev
+  # The sanitized builds and the fuzzing: clang, its sanitizer and libFuzzer
+  # runtimes, and llvm-symbolizer for reports with function names and lines.
+  clang libclang-rt-14-dev llvm
   xvfb xauth xdotool x11-utils openbox imagemagick
 )
 
