@@ -27,5 +27,7 @@ run_thread_sanitized_tests() {
   # thread-sanitized generator, and Qt paints them with threads of its own.
   local -x TSAN_OPTIONS="suppressions=$PWD/tests/tsan_qt.supp halt_on_error=1 second_deadlock_stack=1"
   _cvn_sanitized_build build-tsan -DCORVANE_SANITIZE=thread -DCORVANE_TEST_DIRS="usagelog;ui"
-  (cd build-tsan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+  # Without glib's event loop: glib's own allocator, not instrumented either,
+  # hands memory from one of Qt's threads to the next unseen by the sanitizer.
+  (cd build-tsan && QT_NO_GLIB=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 }
