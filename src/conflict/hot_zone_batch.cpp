@@ -1,5 +1,6 @@
 #include "conflict/prediction_state.h"
 #include "core/notice_deferral.h"
+#include "core/sanitizer_build.h"
 #include "sim/profile_span.h"
 
 #include <QThread>
@@ -11,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#if defined(__SANITIZE_THREAD__)
+#if defined(CVN_THREAD_SANITIZER)
 #include <sanitizer/tsan_interface.h>
 #endif
 
@@ -34,13 +35,13 @@ struct HotzoneJob {
 // thread sanitizer does not see (Qt is not built with it): these tell it
 // that everything written before the hand-over is seen after it.
 void handOver([[maybe_unused]] const void* what) {
-#if defined(__SANITIZE_THREAD__)
+#if defined(CVN_THREAD_SANITIZER)
     __tsan_release(const_cast<void*>(what));
 #endif
 }
 
 void takeOver([[maybe_unused]] const void* what) {
-#if defined(__SANITIZE_THREAD__)
+#if defined(CVN_THREAD_SANITIZER)
     __tsan_acquire(const_cast<void*>(what));
 #endif
 }

@@ -1,6 +1,7 @@
 // The solver runs many times in every simulation cycle: once warmed up, the
 // distance, the track and the triangle itself must not allocate, and neither
 // must the steps of a cycle that run them for every flight and every pair.
+#include "core/sanitizer_build.h"
 #include "scenario_run.h"
 #include "test_platform.h"
 
@@ -8,14 +9,9 @@
 
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(CVN_ANY_SANITIZER)
 #define CVN_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define CVN_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef CVN_COUNT_ALLOCATIONS
+#else
 #define CVN_COUNT_ALLOCATIONS 1
 #endif
 

@@ -2,6 +2,7 @@
 // change on to the usage log. Against a server that accepts the connection
 // and never answers, the window must go on answering: the event loop is
 // pinged every few milliseconds while the Save runs from it.
+#include "core/sanitizer_build.h"
 #include "core/usage_log.h"
 #include "server_support.h"
 #include "test_platform.h"
@@ -26,7 +27,14 @@ namespace {
 
 constexpr int kPingMs = 5;
 constexpr int kSettleMs = 300;    // the loop keeps running this long after the action
-constexpr qint64 kAnswerMs = 100;  // the longest the window may stay deaf
+// The longest the window may stay deaf. The Save's own work on the window's
+// thread (the scenario restart) runs several times slower under a sanitizer;
+// the fault this guards, a network wait on that thread, takes seconds.
+#if defined(CVN_ANY_SANITIZER)
+constexpr qint64 kAnswerMs = 1000;
+#else
+constexpr qint64 kAnswerMs = 100;
+#endif
 
 // Runs the action from a real Qt event loop and returns the longest time, in
 // milliseconds, that the loop went without serving its ping timer.
