@@ -29,5 +29,9 @@ run_thread_sanitized_tests() {
   _cvn_sanitized_build build-tsan -DCORVANE_SANITIZE=thread -DCORVANE_TEST_DIRS="usagelog;ui"
   # Without glib's event loop: glib's own allocator, not instrumented either,
   # hands memory from one of Qt's threads to the next unseen by the sanitizer.
-  (cd build-tsan && QT_NO_GLIB=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+  # The hot zones stay on the simulating thread here: this run is about the
+  # usage log's and the windows' threads, and Qt Concurrent's engine hands its
+  # jobs over under Qt's uninstrumented locks, which the sanitizer reports.
+  (cd build-tsan && CORVANE_THREADS=1 QT_NO_GLIB=1 QT_QPA_PLATFORM=offscreen \
+    ctest --output-on-failure -j"$(nproc)")
 }
