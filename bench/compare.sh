@@ -35,6 +35,9 @@ build() {
   local source=$1 binary=$2
   local launcher=()
   command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Paths relative to the temporary folder, so that a later comparison of
+  # the same revision finds its objects in the cache.
+  export CCACHE_BASEDIR=$work
   cmake -S "$source" -B "$binary" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
   cmake --build "$binary" -j"$jobs" --target bench_cycle >/dev/null
 }
