@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace cvn {
 
@@ -381,6 +382,9 @@ public:
     enum class TrianglePattern { abG_cAB, bcA_aBG };
     void calcSphericTriangle(const QString& formula);
     void calcSphericTriangle(TrianglePattern pattern);
+    // As calcSphericTriangle, but a register that comes out as not a number
+    // is answered with false instead of being reported.
+    bool trySphericTriangle(TrianglePattern pattern);
     double truncSin(double x);
     void testtrigo(const QString& formula);
     double calcDistDiff(double lat1, double long1, double lat2, double long2);
@@ -587,6 +591,9 @@ public:
     // A route insertion failed its checks: the program ends.
     [[noreturn]] void crashFlight(qint64 f);
     void computeLeg(qint64 f, qint64 k, bool startsAtNewPoint);
+    // The length a route's leg from P to Q would get, worked out as the leg
+    // itself is; nothing when the solver finds no length for it.
+    std::optional<double> legLength(double latP, double longP, double latQ, double longQ);
     void copyRoutePoint(qint64 f, qint64 from, qint64 to);
     void landFlight(qint64 f);
 

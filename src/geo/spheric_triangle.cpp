@@ -94,6 +94,8 @@ void Corvane::calcSphericTriangle(TrianglePattern pattern) {
     if (bad != 0) errorMsg(nanReport(pattern == TrianglePattern::abG_cAB ? kPatternAbG : kPatternBcA, bad, lf));
 }
 
+bool Corvane::trySphericTriangle(TrianglePattern pattern) { return solveTriangle(*this, pattern) == 0; }
+
 void Corvane::calcSphericTriangle(const QString& formula) {
     CVN_METHOD("Corvane.calcSphericTriangle");
     TrianglePattern pattern;

@@ -19,7 +19,8 @@ QString navaidCellProblem(Corvane& app, qint64 column, QString& text);
 // A flight's type, origin and destination are looked up in the aircraft and
 // aerodrome lists as they stand; origin and destination are also held
 // against the other end of the same row of the flight list.
-QString flightCellProblem(const Corvane::PrefsWindowData& lists, qint64 row, qint64 column, QString& text);
+QString flightCellProblem(Corvane& app, const Corvane::PrefsWindowData& lists, qint64 row, qint64 column,
+                          QString& text);
 
 // Whether the name in column 1 of the row is held by another row of the
 // list too, letter case ignored.

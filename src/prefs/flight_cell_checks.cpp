@@ -30,10 +30,26 @@ qint64 rowNamed(const Corvane::TextList& list, const QString& name) {
     return -1;
 }
 
+// Whether a route between two aerodromes of the list would have a length:
+// one on the other's spot, or so near it that the leg's triangle has no
+// solution, leaves a flight nothing to fly. A position that does not read
+// is left to its own cell's check.
+bool routeHasNoLength(Corvane& app, const Corvane::TextList& aerodromes, qint64 from, qint64 to) {
+    const Corvane::CoordResult latFrom = Corvane::parseLatitude(aerodromes.cell(from, 2));
+    const Corvane::CoordResult longFrom = Corvane::parseLongitude(aerodromes.cell(from, 3));
+    const Corvane::CoordResult latTo = Corvane::parseLatitude(aerodromes.cell(to, 2));
+    const Corvane::CoordResult longTo = Corvane::parseLongitude(aerodromes.cell(to, 3));
+    if (!latFrom.ok || !longFrom.ok || !latTo.ok || !longTo.ok) return false;
+    const std::optional<double> length = app.legLength(latFrom.value, longFrom.value, latTo.value, longTo.value);
+    return !length || *length == 0;
+}
+
 // An origin or destination must be an aerodrome of the list that lies not
 // below 0 ft, since a route never flies below 0 ft, and a flight must end
-// somewhere else than it starts: a route to its own origin has no length.
-QString endpointProblem(const Corvane::PrefsWindowData& lists, qint64 row, qint64 column, const QString& code) {
+// somewhere else than it starts: a route to its own origin, or to an
+// aerodrome on the same spot, has no length.
+QString endpointProblem(Corvane& app, const Corvane::PrefsWindowData& lists, qint64 row, qint64 column,
+                        const QString& code) {
     const char* what = column == kOriginColumn ? "Origin" : "Destination";
     const qint64 aerodrome = rowNamed(lists.ListboxAD, code);
     if (aerodrome < 0) return prefs::problemText(what, code, QStringLiteral("is no aerodrome of the scenario"));
@@ -41,8 +57,16 @@ QString endpointProblem(const Corvane::PrefsWindowData& lists, qint64 row, qint6
         return prefs::problemText(what, code, QStringLiteral("lies below 0 ft"));
     }
     const qint64 otherEnd = column == kOriginColumn ? kDestinationColumn : kOriginColumn;
-    if (textEq(lists.ListboxFlights.cell(row, otherEnd), code)) {
+    const QString otherCode = lists.ListboxFlights.cell(row, otherEnd);
+    if (textEq(otherCode, code)) {
         return prefs::problemText(what, code, QStringLiteral("is both origin and destination"));
+    }
+    const qint64 otherAerodrome = rowNamed(lists.ListboxAD, otherCode);
+    if (otherAerodrome < 0) return QString();
+    const qint64 origin = column == kOriginColumn ? aerodrome : otherAerodrome;
+    const qint64 destination = column == kOriginColumn ? otherAerodrome : aerodrome;
+    if (routeHasNoLength(app, lists.ListboxAD, origin, destination)) {
+        return prefs::problemText(what, code, QStringLiteral("and '") + otherCode + QStringLiteral("' lie on one spot"));
     }
     return QString();
 }
@@ -83,7 +107,8 @@ QString departureTimeProblem(QString& text) {
 
 }  // namespace
 
-QString prefs::flightCellProblem(const Corvane::PrefsWindowData& lists, qint64 row, qint64 column, QString& text) {
+QString prefs::flightCellProblem(Corvane& app, const Corvane::PrefsWindowData& lists, qint64 row, qint64 column,
+                                 QString& text) {
     switch (column) {
     case 1: return badFlightName(text)
                        ? problemText("Flight", text, QStringLiteral("is not 1 to 6 characters without blanks"))
@@ -92,7 +117,7 @@ QString prefs::flightCellProblem(const Corvane::PrefsWindowData& lists, qint64 r
                        ? problemText("Aircraft type", text, QStringLiteral("is not in the aircraft table"))
                        : QString();
     case kOriginColumn:
-    case kDestinationColumn: return endpointProblem(lists, row, column, text);
+    case kDestinationColumn: return endpointProblem(app, lists, row, column, text);
     case 5: return departureTimeProblem(text);
     case 6: return rangeProblem("Cruise altitude", text, 1000, 43000);  // feet
     default: return QString();                                          // number, routing and the blank column
@@ -102,7 +127,7 @@ QString prefs::flightCellProblem(const Corvane::PrefsWindowData& lists, qint64 r
 bool Corvane::plausiFlights(qint64 row, qint64 column) {
     CVN_METHOD("Corvane.plausiFlights");
     return prefs::checkCell(*this, prefsWin.ListboxFlights, row, column,
-                            [&](QString& text) { return prefs::flightCellProblem(prefsWin, row, column, text); });
+                            [&](QString& text) { return prefs::flightCellProblem(*this, prefsWin, row, column, text); });
 }
 
 }  // namespace cvn

@@ -122,7 +122,7 @@ bool checkStagedScenario(Corvane& app, StagedScenario& staged, ReadProblem& prob
          [&](qint64 row, qint64 column, QString& text) {
              QString written = column == 5 ? departureTimeProblem(text) : QString();
              if (column == 6) written = wholeNumberProblem("Cruise altitude", text);
-             return written.isEmpty() ? prefs::flightCellProblem(lists, row, column, text) : written;
+             return written.isEmpty() ? prefs::flightCellProblem(app, lists, row, column, text) : written;
          }},
     };
     for (const ListCheck& check : checks) {

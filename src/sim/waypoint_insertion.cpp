@@ -30,6 +30,15 @@ void Corvane::computeLeg(qint64 f, qint64 k, bool startsAtNewPoint) {
     routetrk(f, k) = convertAngleTrack(longP, latP, longQ, latQ, alpha);
 }
 
+std::optional<double> Corvane::legLength(double latP, double longP, double latQ, double longQ) {
+    sidea = 90 - latQ;
+    sideb = 90 - latP;
+    gamma = trunc180(longQ - longP);
+    if (gamma == 0) return std::fabs(latP - latQ) * 60;
+    if (!trySphericTriangle(TrianglePattern::abG_cAB)) return std::nullopt;
+    return std::fabs(60 * sidec);
+}
+
 qint64 Corvane::waypointInsertDist(qint64 f, const QString& name, qint64 after, double distance, double altitude) {
     CVN_METHOD("Corvane.waypointInsertDist");
     const qint64 count = routectr[f];

@@ -141,3 +141,45 @@ TEST(FlightCellCheck, RowsBelowADeletedRowAreCheckedAgainstTheRowsLeft) {
 TEST(FlightCellCheck, NoCellBeingEditedChangesNothing) {
     expectNoCellIsChecked(fillLists, kList, &Corvane::plausiFlights);
 }
+
+// A route between two aerodromes on one spot has no length, and a flight
+// without length cannot be flown: such an end is refused like the origin
+// itself, whichever way the spot is written. The route's geometry takes
+// two ends on one latitude less than 0.36 seconds of longitude apart as
+// one meridian, so such a pair has no length either.
+TEST(FlightCellCheck, AnEndWhereARouteHasNoLengthIsRefused) {
+    const auto fill = [](Corvane& app) {
+        fillLists(app);
+        addRow(app.prefsWin.ListboxAD, {"LSZX", "47\u00b027'29.0\"N", "008\u00b033'01.0\"E", "1416"});
+        addRow(app.prefsWin.ListboxAD, {"EAS1", "47\u00b027'29.0\"N", "008\u00b033'01.1\"E", "1416"});
+        addRow(app.prefsWin.ListboxAD, {"NOR1", "47\u00b027'29.1\"N", "008\u00b033'01.0\"E", "1416"});
+        addRow(app.prefsWin.ListboxAD, {"POL1", "90\u00b000'00.0\"N", "010\u00b000'00.0\"E", "0"});
+        addRow(app.prefsWin.ListboxAD, {"POL2", "90\u00b000'00.0\"N", "120\u00b000'00.0\"W", "0"});
+        addRow(app.prefsWin.ListboxAD, {"EAST", "00\u00b000'00.0\"N", "180\u00b000'00.0\"E", "0"});
+        addRow(app.prefsWin.ListboxAD, {"WEST", "00\u00b000'00.0\"N", "180\u00b000'00.0\"W", "0"});
+        addRow(app.prefsWin.ListboxFlights, {"POLE", "C172", "POL1", "LSZH", "00:30:00", "8000", "", ""});
+        addRow(app.prefsWin.ListboxFlights, {"DATE", "C172", "EAST", "LSZH", "00:40:00", "8000", "", ""});
+    };
+    runCellCases(fill, kList, &Corvane::plausiFlights,
+                 {
+                     {0, 4, "LSZX", true, ""},  // origin LSZH
+                     {0, 4, "EAS1", true, ""},
+                     {0, 4, "NOR1", false, "NOR1"},
+                     {1, 3, "lszx", true, ""},  // destination LSZH
+                     {2, 4, "POL2", true, ""},  // both on the north pole
+                     {3, 4, "WEST", true, ""},  // 180 east is 180 west
+                     {3, 4, "POL1", false, "POL1"},
+                 });
+}
+
+// An aerodrome moved onto the other end's spot after the flight was entered
+// makes the flight's cell refused, as Save checks it again.
+TEST(FlightCellCheck, AnAerodromeMovedOntoTheOtherEndRefusesTheFlight) {
+    TestApp t;
+    Corvane& app = t.app;
+    fillLists(app);
+    EXPECT_FALSE(app.plausiFlights(0, 4));
+    app.prefsWin.ListboxAD.setCell(1, 2, app.prefsWin.ListboxAD.cell(0, 2));
+    app.prefsWin.ListboxAD.setCell(1, 3, app.prefsWin.ListboxAD.cell(0, 3));
+    EXPECT_TRUE(app.plausiFlights(0, 4));
+}

@@ -96,6 +96,17 @@ TEST_F(ScenarioFileReading, EachSpoiltFileIsRefusedWithItsNoticeAndChangesNothin
          says("Destination 'LSZX' is no aerodrome of the scenario"), 22},
         {"origin equal to the destination", replacing("B777 SCEL LSZH", "B777 LSZH LSZH"),
          says("Origin 'LSZH' is both origin and destination"), 23},
+        {"destination on the origin's spot",
+         [](QString& t) {
+             // SCEL's line takes LSZH's position and altitude.
+             const qsizetype from = t.indexOf(text("\r\n LSZH ")) + 7;
+             const qsizetype to = t.indexOf(text("\r\n SCEL ")) + 7;
+             ASSERT_GT(from, 7);
+             ASSERT_GT(to, 7);
+             const QString lszh = t.mid(from, t.indexOf(text("\r\n"), from) - from);
+             t.replace(to, t.indexOf(text("\r\n"), to) - to, lszh);
+         },
+         says("Origin 'LSZH' and 'SCEL' lie on one spot"), 22},
         {"origin below 0 ft", replacing("B777 SCEL LSZH", "B777 XNEG LSZH"), says("Origin 'XNEG' lies below 0 ft"),
          23},
         {"latitude minutes of 67", replacing("LSZH 47\u00b027'", "LSZH 47\u00b067'"),

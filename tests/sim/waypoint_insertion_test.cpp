@@ -221,6 +221,47 @@ TEST(InsertionFailures, ADestinationOnTheOriginIsFatal) {
     EXPECT_EQ(t.platform.saveDialogCount, 0);
 }
 
+// The scenario checks ask legLength whether a flight's route would have a
+// length; its answer must be the length the route's first leg gets, or no
+// length where the leg's solver would fail.
+TEST(InsertionFailures, LegLengthIsTheLengthTheFirstLegGets) {
+    constexpr double kTenth = 0.1 / 3600;  // a tenth of a second of arc
+    const struct {
+        const char* what;
+        double latP, longP, latQ, longQ;
+    } cases[] = {
+        {"Zurich to Geneva", 47.458, 8.550, 46.238, 6.109},
+        {"a tenth of a second north", 47, 8, 47 + kTenth, 8},
+        {"across the date line", 10, 179.5, 10.5, -179.5},
+        {"the same spot", 47, 8, 47, 8},
+        {"a tenth of a second east", 47, 8, 47, 8 + kTenth},
+        {"180 east to 180 west", 0, 180, 0, -180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp t;
+        RouteBuilder routes(t.app);
+        const qint64 f = routes.addFlight();
+        t.app.waypointInsertWpt(f, QStringLiteral("P"), 0, c.latP, c.longP, 1000);
+        t.app.routectr[f] = 2;
+        t.app.routelat(f, 1) = c.latQ;
+        t.app.routelong(f, 1) = c.longQ;
+        t.app.computeLeg(f, 0, false);
+        const std::optional<double> length = t.app.legLength(c.latP, c.longP, c.latQ, c.longQ);
+        ASSERT_TRUE(length.has_value());
+        EXPECT_EQ(*length, t.app.routedist(f, 0));
+    }
+}
+
+TEST(InsertionFailures, LegLengthHasNoAnswerWhereTheSolverFails) {
+    // Both ends on the north pole, at different longitudes: the triangle
+    // has no angles.
+    TestApp t;
+    EXPECT_EQ(t.app.legLength(90, 10, 90, 120), std::nullopt);
+    EXPECT_TRUE(t.platform.boxes.empty());
+    EXPECT_FALSE(t.platform.exitCode.has_value());
+}
+
 TEST(InsertionFailures, ASecondCrashDuringTheFirstOffersNoSecondExport) {
     TestApp t;
     RouteBuilder routes(t.app);
