@@ -96,8 +96,11 @@ void Corvane::App71UpdateFlight(qint64 f) {
     // A row that shows what it showed needs neither a new sort nor a new
     // look: the list's refresh follows the rows that changed.
     if (!added && cells == before) return;
-    // The list is sorted once after a round of updates, not once per row.
-    if (flightcol != -1) fFlightsUnsorted = true;
+    // The list is sorted once after a round of updates, not once per row,
+    // and only when a row came or the sorted column's text changed: the sort
+    // key is made of that text and the flight number alone (the phase's rank
+    // follows the phase shown), so other changes leave the order as it is.
+    if (flightcol != -1 && (added || cells[flightcol] != before[flightcol])) fFlightsUnsorted = true;
     platform().viewChanged(ViewChange::FlightRow, f);
 }
 

@@ -80,6 +80,49 @@ TEST_F(FlightsList, SortingByAltitudeOrdersNumbersAndFindsRowsAfterwards) {
     EXPECT_EQ(column(0), QStringList({"3", "2", "4", "1"}));
 }
 
+// Every cycle re-sorted the whole list whenever any row changed, though only
+// a new row or a change of the sorted column's text can change the order.
+struct ResortCase {
+    const char* what;
+    qint64 column;                     // sorted by
+    void (*change)(Corvane&);          // of flight 3
+    qint64 sorts;                      // after the round of updates
+};
+void PrintTo(const ResortCase& c, std::ostream* os) { *os << c.what; }
+
+class FlightsListResort : public FlightsList, public ::testing::WithParamInterface<ResortCase> {};
+
+TEST_P(FlightsListResort, ARoundOfUpdatesSortsOnlyWhenTheSortedColumnChanged) {
+    const ResortCase& c = GetParam();
+    for (qint64 alt : {12000, 5000, 35000, 5000}) app.App71UpdateFlight(flyingFlight(alt));
+    app.sortFlightColumn(c.column);
+    c.change(app);
+    t.platform.viewChanges.clear();
+    for (qint64 f = 0; f < 4; ++f) app.App71UpdateFlight(f);
+    app.refreshFlightList();
+    qint64 sorts = 0;
+    qint64 rows = 0;
+    for (const auto& change : t.platform.viewChanges) {
+        sorts += change.first == ViewChange::FlightList;
+        rows += change.first == ViewChange::FlightRow;
+    }
+    EXPECT_EQ(sorts, c.sorts);
+    EXPECT_EQ(rows, 1) << "only flight 3's row changed";
+    // The order shown is the one a sort from scratch gives.
+    const QStringList shown = column(0);
+    app.sortFlightColumn(c.column);
+    EXPECT_EQ(column(0), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlightsListResort,
+    ::testing::Values(ResortCase{"altitude, sorted by altitude", 10, [](Corvane& a) { a.routealt(2, 1) = 100; }, 1},
+                      ResortCase{"distance, sorted by altitude", 10, [](Corvane& a) { a.flightdist[2] = 12; }, 0},
+                      ResortCase{"phase, sorted by phase", 7,
+                                 [](Corvane& a) { a.flightphase[2] = QStringLiteral("descent"); }, 1},
+                      ResortCase{"altitude, sorted by phase", 7, [](Corvane& a) { a.routealt(2, 1) = 100; }, 0},
+                      ResortCase{"altitude, sorted by flight", 0, [](Corvane& a) { a.routealt(2, 1) = 100; }, 0}));
+
 TEST_F(FlightsList, DirectionsFollowThePressedColumns) {
     for (const char* phase : {"cruise", "climb", "cruise", "descent"}) app.App71UpdateFlight(flyingFlight(5000, phase));
     // "#" first: descending, but the key is the flight number alone.

@@ -13,14 +13,16 @@ RowListModel::RowListModel(const Column<QStringList>& rows, QStringList headings
       headings_(std::move(headings)),
       alignments_(static_cast<std::size_t>(headings_.size()), Qt::AlignLeft | Qt::AlignVCenter) {}
 
-int RowListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
+int RowListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
 
 int RowListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(headings_.size());
 }
 
 QVariant RowListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= shownRows_ || index.row() > rows_.ubound()) return {};
+    if (!index.isValid() || index.row() >= shown_.size() || index.row() > rows_.ubound()) return {};
     if (role == Qt::DisplayRole) return rows_[index.row()].value(index.column());
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignments_[static_cast<std::size_t>(index.column())]);
     return {};
@@ -35,18 +37,56 @@ QVariant RowListModel::headerData(int section, Qt::Orientation orientation, int 
 
 void RowListModel::setAlignment(int column, Qt::Alignment alignment) {
     alignments_[static_cast<std::size_t>(column)] = alignment | Qt::AlignVCenter;
-    if (shownRows_ > 0) emit dataChanged(index(0, column), index(shownRows_ - 1, column), {Qt::TextAlignmentRole});
+    if (!shown_.isEmpty()) {
+        emit dataChanged(index(0, column), index(static_cast<int>(shown_.size()) - 1, column), {Qt::TextAlignmentRole});
+    }
 }
 
 void RowListModel::refresh() {
-    const int rows = static_cast<int>(rows_.count());
-    if (rows != shownRows_) {
+    const qint64 rows = rows_.count();
+    if (rows != shown_.size()) {
         beginResetModel();
-        shownRows_ = rows;
+        shown_.clear();
+        shown_.reserve(rows);
+        for (qint64 r = 0; r < rows; ++r) shown_.append(rows_[r]);
         endResetModel();
-    } else if (rows > 0) {
-        emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1), {Qt::DisplayRole});
+        return;
     }
+    // Neighbouring changed rows go out as one range.
+    int first = -1;
+    for (int r = 0; r < rows; ++r) {
+        if (shown_[r] != rows_[r]) {
+            shown_[r] = rows_[r];
+            if (first < 0) first = r;
+        } else if (first >= 0) {
+            announce(first, r - 1);
+            first = -1;
+        }
+    }
+    if (first >= 0) announce(first, static_cast<int>(rows) - 1);
+}
+
+void RowListModel::refreshRow(qint64 row) {
+    // A row added at the end, as a new flight's is.
+    if (row == shown_.size() && rows_.count() == row + 1) {
+        const int r = static_cast<int>(row);
+        beginInsertRows(QModelIndex(), r, r);
+        shown_.append(rows_[row]);
+        endInsertRows();
+        return;
+    }
+    if (rows_.count() != shown_.size() || row < 0 || row >= shown_.size()) {
+        refresh();
+        return;
+    }
+    const int r = static_cast<int>(row);
+    if (shown_[r] == rows_[row]) return;
+    shown_[r] = rows_[row];
+    announce(r, r);
+}
+
+void RowListModel::announce(int first, int last) {
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1), {Qt::DisplayRole});
 }
 
 RowPaintDelegate::RowPaintDelegate(Colour evenLight, Colour oddLight, Colour evenDark, Colour oddDark,

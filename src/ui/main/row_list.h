@@ -14,7 +14,9 @@ namespace cvn {
 
 // The rows of one of the main window's lists as the logic keeps them: one
 // list of cell texts per row, in the order shown. The model only reads them;
-// the logic tells the window when they changed.
+// the logic tells the window when they changed. The model keeps the texts it
+// last announced, so that the views hear only of the rows that differ: a run
+// of many flights changes a few rows of a long list at each cycle.
 class RowListModel : public QAbstractTableModel {
 public:
     RowListModel(const Column<QStringList>& rows, QStringList headings, QObject* parent = nullptr);
@@ -25,14 +27,22 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     void setAlignment(int column, Qt::Alignment alignment);
-    // Takes over the rows as they stand now.
+    // Takes over the rows as they stand now: a new number of rows resets the
+    // model, otherwise the views hear of every row whose texts differ.
     void refresh();
+    // Takes over one row, where only that one may have changed or it was
+    // added at the end; any other change of the number of rows takes over
+    // all of them.
+    void refreshRow(qint64 row);
 
 private:
+    // Announces the rows from first to last (inclusive) as changed.
+    void announce(int first, int last);
+
     const Column<QStringList>& rows_;
     QStringList headings_;
     std::vector<Qt::Alignment> alignments_;
-    int shownRows_ = 0;
+    QList<QStringList> shown_;  // the rows as last announced
 };
 
 // Paints the rows' backgrounds in alternating colours (even rows counted

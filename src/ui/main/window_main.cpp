@@ -430,7 +430,7 @@ void WindowMain::ListboxConflicts_HeaderPressed(int column) {
 
 // ---- What the logic reports -------------------------------------------------------------------
 
-void WindowMain::viewChanged(ViewChange change, qint64) {
+void WindowMain::viewChanged(ViewChange change, qint64 index) {
     switch (change) {
     case ViewChange::Restart:
         showSetUp();
@@ -443,7 +443,7 @@ void WindowMain::viewChanged(ViewChange change, qint64) {
         CanvasAirspace->update();
         show();
         break;
-    case ViewChange::FlightRow:
+    case ViewChange::FlightRow: ListboxFlights->rowModel()->refreshRow(app_.flightRowOf(index)); break;
     case ViewChange::FlightList: showFlights(); break;
     case ViewChange::ConflictRow: showConflicts(true); break;
     case ViewChange::Clock:
