@@ -6,6 +6,12 @@
 // the 95th percentile and the longest wait from posting to handling, in
 // milliseconds. A menu that opens within 100 ms of its key needs the longest
 // wait well below that.
+//
+// Where a long wait comes from: the longest stretches of a cycle without an
+// event pass, at its start (the advance, the hot zones and the pair search's
+// set-up, before its first pass), between two passes, and at its end (the
+// departures, the flights list and the window's values, after the last
+// pass), with the longest hot-zone step of a cycle for comparison.
 #include "scenario_run.h"
 #include "wide_area.h"
 
@@ -32,18 +38,54 @@ QCoreApplication& eventLoopApplication() {
     return application;
 }
 
+double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The longest stretches without an event pass, over all cycles.
+struct Stretches {
+    double head = 0;
+    double between = 0;
+    double tail = 0;
+    double hotzones = 0;
+
+    void cycleBegins() {
+        passed_ = false;
+        last_ = Clock::now();
+    }
+    void pass() {
+        const Clock::time_point now = Clock::now();
+        double& longest = passed_ ? between : head;
+        longest = std::max(longest, millisecondsBetween(last_, now));
+        passed_ = true;
+        last_ = now;
+    }
+    void cycleEnds(const cvn::Corvane::CycleProfile& profile) {
+        if (passed_) tail = std::max(tail, millisecondsBetween(last_, Clock::now()));
+        hotzones = std::max(hotzones, profile.hotzones / 1000);
+    }
+
+private:
+    bool passed_ = false;
+    Clock::time_point last_;
+};
+
 void BM_EventLatencyDuringCycles(benchmark::State& state) {
     eventLoopApplication();
     const qint64 flights = state.range(0);
     const qint64 cycles = state.range(1);
     std::vector<double> waits;
     qint64 peak = 0;
+    Stretches stretches;
     for (auto _ : state) {
         cvn::testing::TestApp t(static_cast<std::uint64_t>(flights));
         t.app.PrefsDefaults();
         cvn::testing::startScenario(t.app, QStringLiteral("Box"));
         cvn::testing::loadWideArea(t, flights);
-        t.platform.onPump = [] { QCoreApplication::processEvents(); };
+        t.platform.onPump = [&stretches] {
+            stretches.pass();
+            QCoreApplication::processEvents();
+        };
 
         QObject receiver;
         std::atomic<bool> running{true};
@@ -53,7 +95,7 @@ void BM_EventLatencyDuringCycles(benchmark::State& state) {
                 QMetaObject::invokeMethod(
                     &receiver,
                     [&waits, posted] {
-                        waits.push_back(std::chrono::duration<double, std::milli>(Clock::now() - posted).count());
+                        waits.push_back(millisecondsBetween(posted, Clock::now()));
                     },
                     Qt::QueuedConnection);
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -63,7 +105,12 @@ void BM_EventLatencyDuringCycles(benchmark::State& state) {
             qint64 moving = 0;
             for (qint64 f = 0; f <= t.app.flightname.ubound(); ++f) moving += t.app.isMoving(f) ? 1 : 0;
             peak = std::max(peak, moving);
+            cvn::Corvane::CycleProfile profile;
+            t.app.cycleProfile = &profile;
+            stretches.cycleBegins();
             t.app.App20MainLoop();
+            stretches.cycleEnds(profile);
+            t.app.cycleProfile = nullptr;
         }
         running = false;
         poster.join();
@@ -80,6 +127,10 @@ void BM_EventLatencyDuringCycles(benchmark::State& state) {
     state.counters["mean_wait_ms"] = waits.empty() ? 0.0 : total / static_cast<double>(waits.size());
     state.counters["p95_wait_ms"] = at(0.95);
     state.counters["worst_wait_ms"] = waits.empty() ? 0.0 : waits.back();
+    state.counters["worst_head_ms"] = stretches.head;
+    state.counters["worst_between_ms"] = stretches.between;
+    state.counters["worst_tail_ms"] = stretches.tail;
+    state.counters["worst_hotzones_ms"] = stretches.hotzones;
 }
 
 // 999 flights over the first 150 cycles, by when most of them are airborne.
