@@ -44,16 +44,7 @@ scenario=Wide999.txt
 
 start_program
 step "importing $scenario"
-focus_main
-keys ctrl+m
-dialog=$(window_named Import 10) || true
-[ -n "$dialog" ] || fail "Ctrl+M opened no Import dialog"
-sleep 0.5
-xdotool type --delay 20 "$scenario"
-keys Return
-wait_gone Import 20
-sleep 1.5
-[ -z "$(message_box "$MAIN")" ] || fail "the import was refused with a message"
+import_from_desktop "$scenario" 20
 
 # Every window mapped on top of the root (a menu is one) notes the time it
 # came, one line each.

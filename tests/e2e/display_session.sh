@@ -146,3 +146,20 @@ wait_exit() {
 place_of() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x "," y }'
 }
+
+# Imports the file of the name given (Ctrl+M) from the desktop, where the
+# dialog starts, waiting at most the seconds given for the dialog to close;
+# a refusal fails the run.
+import_from_desktop() {
+  focus_main
+  keys ctrl+m
+  local dialog
+  dialog=$(window_named Import 10) || true
+  [ -n "$dialog" ] || fail "Ctrl+M opened no Import dialog"
+  sleep 0.5
+  xdotool type --delay 20 "$1"
+  keys Return
+  wait_gone Import "$2"
+  sleep 1.5
+  [ -z "$(message_box "$MAIN")" ] || fail "the import was refused with a message"
+}

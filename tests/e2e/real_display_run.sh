@@ -139,17 +139,7 @@ step "preferences window at $PREFS_PLACE"
   fail "the preferences window moved from $first_prefs_place to $PREFS_PLACE between two starts"
 
 step "importing"
-focus_main
-keys ctrl+m
-dialog=$(window_named Import 10) || true
-[ -n "$dialog" ] || fail "Ctrl+M opened no Import dialog"
-sleep 0.5
-# The dialog starts on the desktop: the file's name is enough.
-xdotool type --delay 20 "E2eExport.txt"
-keys Return
-wait_gone Import 10
-sleep 1.5
-[ -z "$(message_box "$MAIN")" ] || fail "the import was refused with a message"
+import_from_desktop E2eExport.txt 10
 import -window "$MAIN" "$artifacts/main-window-imported.png"
 
 focus_main
