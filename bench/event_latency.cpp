@@ -11,14 +11,20 @@
 // event pass, at its start (the advance, the hot zones and the pair search's
 // set-up, before its first pass), between two passes, and at its end (the
 // departures, the flights list and the window's values, after the last
-// pass), with the longest hot-zone step of a cycle for comparison.
+// pass), with the longest hot-zone step of a cycle for comparison. After
+// each cycle the radar is painted as the window paints it (display list over
+// the backdrop, on the offscreen platform), between cycles as in the
+// program, and the longest paint is reported too.
 #include "scenario_run.h"
 #include "wide_area.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include "radar/paint/radar_paint.h"
+
+#include <QGuiApplication>
 #include <QObject>
+#include <QPainter>
 
 #include <algorithm>
 #include <atomic>
@@ -30,16 +36,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QCoreApplication& eventLoopApplication() {
+double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+QGuiApplication& eventLoopApplication() {
     static int argc = 1;
     static char name[] = "bench_event_latency";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(argc, argv);
     return application;
 }
 
-double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
+// Paints the radar as the canvas does after a cycle, in milliseconds.
+double radarPaint(const cvn::Corvane& app, const QImage& backdrop) {
+    const Clock::time_point start = Clock::now();
+    QImage canvas = backdrop;
+    QPainter painter(&canvas);
+    cvn::paintDisplayList(painter, app);
+    painter.end();
+    return millisecondsBetween(start, Clock::now());
 }
 
 // The longest stretches without an event pass, over all cycles.
@@ -77,11 +94,13 @@ void BM_EventLatencyDuringCycles(benchmark::State& state) {
     std::vector<double> waits;
     qint64 peak = 0;
     Stretches stretches;
+    double paint = 0;
     for (auto _ : state) {
         cvn::testing::TestApp t(static_cast<std::uint64_t>(flights));
         t.app.PrefsDefaults();
         cvn::testing::startScenario(t.app, QStringLiteral("Box"));
         cvn::testing::loadWideArea(t, flights);
+        const QImage backdrop = cvn::radarBackdrop(t.app);
         t.platform.onPump = [&stretches] {
             stretches.pass();
             QCoreApplication::processEvents();
@@ -111,6 +130,8 @@ void BM_EventLatencyDuringCycles(benchmark::State& state) {
             t.app.App20MainLoop();
             stretches.cycleEnds(profile);
             t.app.cycleProfile = nullptr;
+            paint = std::max(paint, radarPaint(t.app, backdrop));
+            QCoreApplication::processEvents();
         }
         running = false;
         poster.join();
@@ -131,6 +152,7 @@ void BM_EventLatencyDuringCycles(benchmark::State& state) {
     state.counters["worst_between_ms"] = stretches.between;
     state.counters["worst_tail_ms"] = stretches.tail;
     state.counters["worst_hotzones_ms"] = stretches.hotzones;
+    state.counters["worst_radar_paint_ms"] = paint;
 }
 
 // 999 flights over the first 150 cycles, by when most of them are airborne.
