@@ -50,7 +50,7 @@ import_from_desktop "$scenario" 20
 # came, one line each.
 maps=$work/maps
 : >"$maps"
-stdbuf -oL xev -root -event substructure | {
+stdbuf -oL xev -root -event substructure 2>/dev/null | {
   mapped=""
   while IFS= read -r line; do
     case $line in
