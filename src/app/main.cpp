@@ -3,6 +3,7 @@
 #include "ui/main/qt_platform.h"
 #include "ui/main/window_routings.h"
 #include "ui/prefs/window_prefs.h"
+#include "usagelog/server_usage_log.h"
 
 int main(int argc, char* argv[]) {
     cvn::GuardedApplication desktop(argc, argv);
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
 
     cvn::QtPlatform platform;
     cvn::Application application(platform);
+    // The usage log talks to its server; the logic reaches it only through
+    // the log thread installed here.
+    application.corvane().logThread = std::make_unique<cvn::ServerUsageLog>();
     platform.onTimer = [&application](cvn::TimerId id) { application.timerFired(id); };
     platform.onViewChanged = [&application](cvn::ViewChange change, qint64 index) {
         application.viewChanged(change, index);

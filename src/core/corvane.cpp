@@ -1,5 +1,7 @@
 #include "core/corvane.h"
 
+#include "core/usage_log.h"
+
 namespace cvn {
 
 // Construction creates every array with its starting bounds and leaves every
@@ -13,6 +15,7 @@ Corvane::Corvane(Platform& platform) : platform_(platform) {
     savephase.resize(0);
     forEachSaveHotGrid([](auto& grid) { grid.resize(0, 0); });
     forEachHotGrid([](auto& grid) { grid.resize(-1, -1); });
+    logThread = std::make_unique<NoUsageLog>();
 }
 
 Corvane::~Corvane() = default;

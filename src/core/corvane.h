@@ -16,8 +16,7 @@
 
 namespace cvn {
 
-class LogConnection;
-class ThreadLog;
+class UsageLog;
 
 // The one application object: the whole state of the simulator as named
 // properties, tables as parallel columns, and the logic as its methods. The
@@ -311,8 +310,9 @@ public:
 
     // ---- Usage log and environment ------------------------------------------------------
     QString logOK;  // "" not yet tried, "X" not logged or opening, "Y" logged
-    std::shared_ptr<LogConnection> logDB;
-    std::shared_ptr<ThreadLog> logThread;
+    // The log thread with the connection of the last opening (NoUsageLog
+    // until the program installs the log that talks to its server).
+    std::unique_ptr<UsageLog> logThread;
     QString logProgVers;
     QString logData;
     bool fNewVers = false;

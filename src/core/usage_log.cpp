@@ -18,23 +18,18 @@ constexpr int kLogAnswerPollMs = 100;
 bool isLogged(const Corvane& app) { return textEq(app.logOK, QStringLiteral("Y")); }
 
 // The part of opening the log done on the user-interface thread: the state
-// becomes "X" and a new connection takes the place of the earlier one. Nothing
-// at all is set up in debug mode or without a configured server. Closing the
-// earlier connection talks to the server, so the log thread does it.
-void beginOpening(Corvane& app, ThreadLog& thread) {
+// becomes "X" and the log puts a new connection in place of the earlier one.
+// Nothing at all is set up in debug mode or without a configured server.
+// Closing the earlier connection talks to the server, so the log thread does it.
+void beginOpening(Corvane& app) {
     app.logOK = QStringLiteral("X");
     if (app.pDebug || !app.config.logConfigured()) return;
-    std::shared_ptr<LogConnection> earlier = std::move(app.logDB);
-    app.logDB = std::make_shared<LogConnection>(logConnectionSettings(app.config));
-    thread.start([earlier = std::move(earlier), db = app.logDB] {
-        if (earlier) earlier->close();
-        return openUsageLog(*db);
-    });
+    app.logThread->startOpening(logConnectionSettings(app.config));
 }
 
 // The closing record as of now, when one is due.
 std::optional<LogClosingRecord> closingRecord(Corvane& app) {
-    if (!isLogged(app) || app.pDebug || !app.logDB) return std::nullopt;
+    if (!isLogged(app) || app.pDebug || !app.logThread->hasConnection()) return std::nullopt;
     app.dt = app.platform().localNow();
     LogClosingRecord record;
     record.prog = QStringLiteral("Corvane ") + Corvane::shortVersion();
@@ -47,23 +42,21 @@ std::optional<LogClosingRecord> closingRecord(Corvane& app) {
     return record;
 }
 
-void beginClosing(Corvane& app, ThreadLog& thread) {
-    if (const std::optional<LogClosingRecord> record = closingRecord(app)) {
-        thread.start([db = app.logDB, record = *record] { return closeUsageLog(*db, record); });
-    }
+void beginClosing(Corvane& app) {
+    if (const std::optional<LogClosingRecord> record = closingRecord(app)) app.logThread->startClosing(*record);
 }
 
 // Takes the step's snapshot of the state and hands its network work to the
 // thread. A step that has nothing to do starts no run.
-void beginStep(Corvane& app, ThreadLog& thread, Corvane::LogStep step) {
+void beginStep(Corvane& app, Corvane::LogStep step) {
     switch (step) {
-    case Corvane::LogStep::Open: beginOpening(app, thread); break;
-    case Corvane::LogStep::Close: beginClosing(app, thread); break;
+    case Corvane::LogStep::Open: beginOpening(app); break;
+    case Corvane::LogStep::Close: beginClosing(app); break;
     case Corvane::LogStep::Thread:
         if (app.logOK.isEmpty()) {
-            beginOpening(app, thread);
+            beginOpening(app);
         } else if (isLogged(app)) {
-            beginClosing(app, thread);
+            beginClosing(app);
         }
         break;
     }
@@ -76,12 +69,11 @@ void takeOver(Corvane& app, const LogStepResult& result) {
 
 // Asks the log thread for a step; it begins at once when the thread is idle.
 void askLog(Corvane& app, Corvane::LogStep step) {
-    if (!app.logThread) app.logThread = std::make_shared<ThreadLog>();
     app.logSteps.push_back(step);
     app.LogThreadCollect();
 }
 
-bool logBusy(const Corvane& app) { return app.logThread && app.logThread->running(); }
+bool logBusy(const Corvane& app) { return app.logThread->running(); }
 
 qint64 msUntil(std::chrono::steady_clock::time_point deadline) {
     return std::max<qint64>(
@@ -117,12 +109,11 @@ bool Corvane::LogThreadWait(qint64 timeoutMs) {
 }
 
 void Corvane::LogThreadCollect() {
-    if (!logThread) return;
     if (const std::optional<LogStepResult> result = logThread->takeResult()) takeOver(*this, *result);
     while (!logThread->running() && !logSteps.empty()) {
         const LogStep step = logSteps.front();
         logSteps.pop_front();
-        beginStep(*this, *logThread, step);
+        beginStep(*this, step);
     }
 }
 

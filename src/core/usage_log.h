@@ -1,20 +1,24 @@
 #pragma once
 
-#include "core/log_connection.h"
-
 #include <QDateTime>
 #include <QString>
 
-#include <condition_variable>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace cvn {
 
 struct Config;
+
+// Where the usage log finds its server.
+struct LogConnectionSettings {
+    QString host;
+    int port = 3306;
+    QString database;
+    QString user;
+    QString password;
+    QString caFile;  // non-empty: TLS, with the server verified against this CA
+    unsigned timeoutSeconds = 5;  // connect, read and write
+};
 
 // What one step of the usage log found out, to be taken over by the
 // application object on the user-interface thread.
@@ -35,50 +39,54 @@ struct LogClosingRecord {
 };
 
 // The connection settings of the usage log.
-LogConnection::Settings logConnectionSettings(const Config& config);
+LogConnectionSettings logConnectionSettings(const Config& config);
 
 // The scenarios column of the closing record from the recorded entries
 // ("S/F/" gives "Scenarios: S/F.").
 QString closingLogData(const QString& logData);
 
-// Connects, reads the published version, counts the start and commits. Runs
-// on any thread; it touches nothing but the connection it is given.
-LogStepResult openUsageLog(LogConnection& db);
-
-// Reconnects, inserts the closing record, commits and closes. Runs on any
-// thread; it touches nothing but the connection it is given.
-LogStepResult closeUsageLog(LogConnection& db, const LogClosingRecord& record);
-
-// The usage-log background thread. Each run does one step on a snapshot of
-// its inputs and leaves its result behind a mutex, where the user-interface
-// thread collects it. A run still under way when the object goes away keeps
-// everything it uses alive by itself: no running thread is ever destroyed.
-class ThreadLog {
+// The usage log as the application object sees it: a background thread that
+// does one step at a time against the log server, on the connection of the
+// last opening. The application object takes each step's snapshot on its own
+// thread and collects the result; nothing behind this interface touches the
+// object. The program installs the log that talks to the server; the logic
+// alone knows nothing of the server's client library.
+class UsageLog {
 public:
-    using Step = std::function<LogStepResult()>;
+    UsageLog() = default;
+    virtual ~UsageLog() = default;
+    UsageLog(const UsageLog&) = delete;
+    UsageLog& operator=(const UsageLog&) = delete;
 
-    ThreadLog();
-    ~ThreadLog();
-    ThreadLog(const ThreadLog&) = delete;
-    ThreadLog& operator=(const ThreadLog&) = delete;
+    // Puts a new connection with these settings in place of the last one and
+    // starts the step that closes the earlier connection and opens the new
+    // one: connect, read the published version, count the start. False, with
+    // nothing started, while a step is under way.
+    virtual bool startOpening(const LogConnectionSettings& settings) = 0;
+    // An opening has put a connection in place, to which the closing record goes.
+    virtual bool hasConnection() const = 0;
+    // Starts the step that writes the closing record on the connection of the
+    // last opening and then closes it for good. False, with nothing started,
+    // while a step is under way.
+    virtual bool startClosing(const LogClosingRecord& record) = 0;
 
-    // Starts one run; false, with nothing started, while a run is under way.
-    bool start(Step step);
-    bool running() const;
-    // Waits at most timeoutMs for the run under way; true when none is left.
-    bool waitFor(qint64 timeoutMs);
-    // The result of the last finished run, once.
-    std::optional<LogStepResult> takeResult();
+    virtual bool running() const = 0;
+    // Waits at most timeoutMs for the step under way; true when none is left.
+    virtual bool waitFor(qint64 timeoutMs) = 0;
+    // The result of the last finished step, once.
+    virtual std::optional<LogStepResult> takeResult() = 0;
+};
 
-private:
-    struct Shared {
-        mutable std::mutex mutex;
-        std::condition_variable finished;
-        bool running = false;
-        std::optional<LogStepResult> result;
-    };
-    std::shared_ptr<Shared> shared_;
-    std::thread worker_;
+// The usage log of a program that has none installed: no step ever starts,
+// so the log stays off, as with an unreachable server.
+class NoUsageLog final : public UsageLog {
+public:
+    bool startOpening(const LogConnectionSettings&) override { return false; }
+    bool hasConnection() const override { return false; }
+    bool startClosing(const LogClosingRecord&) override { return false; }
+    bool running() const override { return false; }
+    bool waitFor(qint64) override { return true; }
+    std::optional<LogStepResult> takeResult() override { return std::nullopt; }
 };
 
 }  // namespace cvn

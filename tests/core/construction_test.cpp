@@ -58,7 +58,8 @@ TEST(Construction, ScalarsHoldZeroValues) {
     EXPECT_TRUE(app.lf.isEmpty());
     EXPECT_FALSE(app.fRun);
     EXPECT_TRUE(app.logOK.isEmpty());
-    EXPECT_EQ(app.logDB, nullptr);
+    ASSERT_NE(app.logThread, nullptr);
+    EXPECT_FALSE(app.logThread->hasConnection());
 }
 
 TEST(Columns, AccessOutsideTheBoundsRaisesOutOfBounds) {

@@ -1,8 +1,7 @@
 // A route insertion that fails outside a trial manoeuvre crashes its flight:
 // after the export offer the program quits as the Quit command does, with
 // exit status 1, so the run's preferences and closing record are kept.
-#include "core/log_connection.h"
-#include "core/usage_log.h"
+#include "recording_usage_log.h"
 #include "ui_fixture.h"
 
 #include <QFile>
@@ -24,11 +23,12 @@ TEST_F(CrashQuit, AFailedInsertionQuitsInOrderWithStatusOne) {
     ASSERT_TRUE(app().wMain);
     app().pSpeed = 150;         // a setting of this run, which the quit must write
     app().fCellChange = true;   // edited tables: the export is offered, once
-    // The log is open: the closing record is attempted on a connection that
-    // fails at once, without any network.
+    // The log is open: the closing record is handed to the log, without any network.
+    auto installed = std::make_unique<RecordingUsageLog>();
+    RecordingUsageLog& log = *installed;
+    log.connected = true;
+    app().logThread = std::move(installed);
     app().logOK = QStringLiteral("Y");
-    app().logDB = std::make_shared<LogConnection>(logConnectionSettings(app().config));
-    app().logDB->close();
     platform.now = platform.now.addSecs(3600);
     platform.boxes.clear();
 
@@ -50,6 +50,8 @@ TEST_F(CrashQuit, AFailedInsertionQuitsInOrderWithStatusOne) {
     EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Note);
     EXPECT_TRUE(fileBytes(app().prefsfile).contains("\r\nSpeed: 150\r\n")) << "the preferences are written";
     EXPECT_EQ(app().dt, platform.now) << "the closing record was started at the quit";
+    ASSERT_EQ(log.closings.size(), 1u);
+    EXPECT_EQ(log.closings[0].when, platform.now);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
-#include "core/usage_log.h"
+#include "recording_usage_log.h"
 #include "ui_fixture.h"
 
 #include <QFile>
 
 #include <chrono>
-#include <future>
+#include <memory>
 
 namespace cvn::testing {
 namespace {
 
 // A log thread caught inside the client library is stood in for by a step
-// that waits until the test lets it go.
+// that runs until the test lets it go.
 TEST(QuitLogThread, AStepStillRunningAfterTheWaitEndsTheProcessWithTheQuitStatus) {
     struct Case {
         const char* name;
@@ -26,18 +26,21 @@ TEST(QuitLogThread, AStepStillRunningAfterTheWaitEndsTheProcessWithTheQuitStatus
         UiTestPlatform platform;
         Application application(platform);
         Corvane& app = application.corvane();
+        auto installed = std::make_unique<RecordingUsageLog>();
+        RecordingUsageLog& log = *installed;
+        app.logThread = std::move(installed);
         application.Event_Open();
         QFile::remove(app.prefsfile);
-        ASSERT_NE(app.logThread, nullptr);
         ASSERT_TRUE(app.LogThreadWait(1000));
 
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        ASSERT_TRUE(app.logThread->start([released] {
-            released.wait();
-            return LogStepResult{};
-        }));
-        if (!c.stuck) release.set_value();
+        // An opening that logs in, still under way when the quit comes
+        // unless it has ended before.
+        app.config.logHost = QStringLiteral("127.0.0.1");
+        log.answer = LogStepResult{QStringLiteral("Y"), std::nullopt};
+        log.holdSteps = true;
+        app.LogOpen();
+        ASSERT_TRUE(log.running());
+        if (!c.stuck) log.release();
 
         const auto start = std::chrono::steady_clock::now();
         const std::optional<int> code = exitCodeOf([&] { application.quit(1); });
@@ -49,7 +52,9 @@ TEST(QuitLogThread, AStepStillRunningAfterTheWaitEndsTheProcessWithTheQuitStatus
         EXPECT_LE(seconds, c.maxSeconds);
         EXPECT_TRUE(QFile::exists(app.prefsfile)) << "the preferences were not written before the end";
 
-        if (c.stuck) release.set_value();
+        // Only a log that has answered gets the closing record.
+        EXPECT_EQ(log.closings.size(), c.stuck ? 0u : 1u);
+        if (c.stuck) log.release();
         EXPECT_TRUE(app.LogThreadWait(5000));
     }
 }

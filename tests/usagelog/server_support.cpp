@@ -178,4 +178,11 @@ void pointLogAt(Corvane& app, int port) {
     app.config.logCaFile.clear();
 }
 
+ServerUsageLog& installServerLog(Corvane& app, std::shared_ptr<LogConnection> logDB) {
+    auto log = std::make_unique<ServerUsageLog>(std::move(logDB));
+    ServerUsageLog& installed = *log;
+    app.logThread = std::move(log);
+    return installed;
+}
+
 }  // namespace cvn::testing

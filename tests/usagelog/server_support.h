@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/corvane.h"
+#include "test_platform.h"
+#include "usagelog/server_usage_log.h"
 
 #include <QString>
 
@@ -84,5 +86,16 @@ int closedPort();
 
 // Points the log at a listener on 127.0.0.1, as a configured server would be.
 void pointLogAt(Corvane& app, int port);
+
+// Installs the usage log that talks to a server in the application object,
+// as the program does; the log installed.
+ServerUsageLog& installServerLog(Corvane& app, std::shared_ptr<LogConnection> logDB = nullptr);
+
+// An application object on a test platform, with the log that talks to a
+// server installed.
+struct LoggingTestApp : TestApp {
+    LoggingTestApp() : log(installServerLog(app)) {}
+    ServerUsageLog& log;
+};
 
 }  // namespace cvn::testing

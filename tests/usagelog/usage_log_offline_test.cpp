@@ -4,6 +4,8 @@
 #include "core/usage_log.h"
 #include "server_support.h"
 #include "test_platform.h"
+#include "usagelog/log_connection.h"
+#include "usagelog/thread_log.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 
 using namespace cvn;
 using cvn::testing::CountingListener;
+using cvn::testing::LoggingTestApp;
 using cvn::testing::TestApp;
 using cvn::testing::pointLogAt;
 
@@ -48,7 +51,7 @@ TEST(UsageLogNoNetwork, DebugModeOrNoServerOpensNoConnection) {
         SCOPED_TRACE(c.name);
         CountingListener listener(CountingListener::Mode::HangUp);
         ASSERT_GT(listener.port(), 0);
-        TestApp t;
+        LoggingTestApp t;
         pointLogAt(t.app, listener.port());
         if (!c.hostConfigured) t.app.config.logHost.clear();
         t.app.pDebug = c.debug;
@@ -66,7 +69,7 @@ TEST(UsageLogNoNetwork, DebugModeOrNoServerOpensNoConnection) {
         t.app.LogClose();
         EXPECT_TRUE(t.app.LogQuit());
 
-        EXPECT_EQ(t.app.logDB, nullptr);
+        EXPECT_EQ(t.log.connection(), nullptr);
         EXPECT_EQ(listener.waitForConnections(1, 300), 0);
     }
 }
@@ -76,7 +79,7 @@ TEST(UsageLogNoNetwork, TheListenerSeesAConfiguredOpening) {
     // when the log is configured and not in debug mode. It hangs up, so the
     // opening fails and the log stays off.
     CountingListener listener(CountingListener::Mode::HangUp);
-    TestApp t;
+    LoggingTestApp t;
     pointLogAt(t.app, listener.port());
     const auto start = Clock::now();
     t.app.LogOpen();
@@ -88,7 +91,7 @@ TEST(UsageLogNoNetwork, TheListenerSeesAConfiguredOpening) {
 
 TEST(UsageLogTimeouts, AServerThatNeverAnswersGivesUpAfterAboutFiveSeconds) {
     CountingListener listener(CountingListener::Mode::Silent);
-    TestApp t;
+    LoggingTestApp t;
     pointLogAt(t.app, listener.port());
     const auto start = Clock::now();
     t.app.LogThreadStart();
@@ -167,7 +170,7 @@ TEST(UsageLogPreferences, CheckBoxMarksWhetherTheOptionDiffers) {
 
 TEST(UsageLogPreferences, SaveWithTheOptionUnchangedLeavesTheLogAlone) {
     CountingListener listener(CountingListener::Mode::HangUp);
-    TestApp t;
+    LoggingTestApp t;
     pointLogAt(t.app, listener.port());
     t.app.logOK = QStringLiteral("Y");
     t.app.pUpgrade = false;
@@ -247,4 +250,12 @@ TEST(ThreadLogRuns, ARunOutlivesItsThreadObject) {
     }  // destroyed while the run is under way
     release.set_value();
     EXPECT_EQ(done.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+}
+
+TEST(ServerUsageLogOffline, AClosingBeforeAnyOpeningStartsNothing) {
+    ServerUsageLog log;
+    EXPECT_FALSE(log.hasConnection());
+    EXPECT_FALSE(log.startClosing(LogClosingRecord{}));
+    EXPECT_FALSE(log.running());
+    EXPECT_FALSE(log.takeResult());
 }

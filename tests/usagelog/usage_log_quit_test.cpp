@@ -17,7 +17,7 @@ using namespace cvn;
 using cvn::testing::CountingListener;
 using cvn::testing::exitCodeOf;
 using cvn::testing::pointLogAt;
-using cvn::testing::TestApp;
+using cvn::testing::LoggingTestApp;
 
 TEST(UsageLogQuit, AClosingStepStillRunningAfterTheWaitEndsTheProcessWithoutDestructors) {
     struct Case {
@@ -37,7 +37,7 @@ TEST(UsageLogQuit, AClosingStepStillRunningAfterTheWaitEndsTheProcessWithoutDest
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestApp t;
+        LoggingTestApp t;
         std::optional<CountingListener> server(std::in_place, c.server);
         ASSERT_GT(server->port(), 0);
         pointLogAt(t.app, server->port());

@@ -6,6 +6,7 @@
 #include "core/usage_log.h"
 #include "server_support.h"
 #include "test_platform.h"
+#include "usagelog/log_connection.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 
 using namespace cvn;
 using cvn::testing::CountingListener;
+using cvn::testing::installServerLog;
 using cvn::testing::pointLogAt;
 using cvn::testing::TestApp;
 
@@ -80,7 +82,9 @@ TEST(UsageLogSave, TheEventLoopAnswersWhileTheSaveSwitchesTheLogAgainstASilentSe
         t.app.App10Start();
         if (c.logged) {
             t.app.logOK = QStringLiteral("Y");
-            t.app.logDB = std::make_shared<LogConnection>(logConnectionSettings(t.app.config));
+            installServerLog(t.app, std::make_shared<LogConnection>(logConnectionSettings(t.app.config)));
+        } else {
+            installServerLog(t.app);
         }
         t.app.PrefsOpen();
         t.app.PrefsCheckUpdate_Action(!c.optionBefore);

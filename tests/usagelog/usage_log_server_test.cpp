@@ -5,6 +5,7 @@
 #include "core/usage_log.h"
 #include "server_support.h"
 #include "test_platform.h"
+#include "usagelog/log_connection.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 using namespace cvn;
 using cvn::testing::AdminConnection;
-using cvn::testing::TestApp;
+using cvn::testing::LoggingTestApp;
 using cvn::testing::TestServer;
 
 namespace {
@@ -36,7 +37,7 @@ public:
         // The program finds its server where it always does: in its
         // configuration, here the CORVANE_LOG_* environment settings.
         TestServer::exportLogSettings();
-        t_ = std::make_unique<TestApp>();
+        t_ = std::make_unique<LoggingTestApp>();
         ASSERT_TRUE(t_->app.config.logConfigured());
     }
 
@@ -78,11 +79,13 @@ public:
     static void settle(Corvane& a) { ASSERT_TRUE(a.LogThreadWait(15000)) << "the log thread did not finish"; }
 
     Corvane& app() { return t_->app; }
+    // The connection of the last opening.
+    const std::shared_ptr<LogConnection>& logDB() { return t_->log.connection(); }
     cvn::testing::TestPlatform& platform() { return t_->platform; }
 
     std::optional<TestServer> server_;
     std::unique_ptr<AdminConnection> admin_;
-    std::unique_ptr<TestApp> t_;
+    std::unique_ptr<LoggingTestApp> t_;
 };
 
 }  // namespace
@@ -94,16 +97,16 @@ TEST_F(UsageLogServer, OpeningCountsTheStartAndReadsThePublishedVersion) {
     EXPECT_EQ(app().logProgVers, kPublished);
     EXPECT_EQ(hits(), kHitsBefore + 1);
     EXPECT_EQ(hits("Other"), 7);  // only this program's row
-    ASSERT_NE(app().logDB, nullptr);
-    EXPECT_TRUE(app().logDB->isOpen());
+    ASSERT_NE(logDB(), nullptr);
+    EXPECT_TRUE(logDB()->isOpen());
     EXPECT_TRUE(platform().boxes.empty());
 
     // Opening again replaces the connection and counts once more.
-    const std::shared_ptr<LogConnection> first = app().logDB;
+    const std::shared_ptr<LogConnection> first = logDB();
     app().LogOpen();
     settle(app());
     EXPECT_EQ(hits(), kHitsBefore + 2);
-    EXPECT_NE(app().logDB, first);
+    EXPECT_NE(logDB(), first);
     EXPECT_TRUE(first->isClosed());
 }
 
@@ -155,7 +158,7 @@ TEST_F(UsageLogServer, ClosingRecordHasLogOnlyWhenTheOptionChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         resetTables();
-        TestApp t;
+        LoggingTestApp t;
         t.platform.now = QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7));
         t.app.LogOpen();
         settle(t.app);
@@ -172,7 +175,7 @@ TEST_F(UsageLogServer, ClosingRecordHasLogOnlyWhenTheOptionChanged) {
         EXPECT_EQ(rows[0][4], c.log);
         EXPECT_EQ(rows[0][5], QString::fromLatin1(c.column));
         EXPECT_EQ(t.app.logOK, QStringLiteral("Y"));
-        EXPECT_TRUE(t.app.logDB->isClosed());
+        EXPECT_TRUE(t.log.connection()->isClosed());
     }
 }
 
@@ -182,7 +185,7 @@ TEST_F(UsageLogServer, UserNamesAreStoredUnchanged) {
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         resetTables();
-        TestApp t;
+        LoggingTestApp t;
         t.app.osUser = name;
         t.app.LogOpen();
         t.app.LogClose();  // asked while the opening runs: it follows it
@@ -237,7 +240,7 @@ TEST_F(UsageLogServer, FailedOpeningsLeaveTheLogOffSilently) {
         SCOPED_TRACE(c.name);
         resetTables();
         grantUpdate();
-        TestApp t;
+        LoggingTestApp t;
         t.app.pUpgrade = true;
         t.app.logProgVers = QStringLiteral("earlier");
         c.arrange(*this, t.app);
@@ -291,7 +294,7 @@ TEST_F(UsageLogServer, SaveWithTheOptionSwitchedOffWritesTheRecordAtOnce) {
     std::vector<Row> rows = records();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][4], QStringLiteral("OFF"));
-    EXPECT_TRUE(app().logDB->isClosed());
+    EXPECT_TRUE(logDB()->isClosed());
 
     EXPECT_TRUE(app().LogQuit());
     EXPECT_EQ(records().size(), 1u);
@@ -352,7 +355,7 @@ TEST_F(UsageLogServer, TlsWithTheServerVerifiedAgainstTheConfiguredCa) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetTables();
-        TestApp t;
+        LoggingTestApp t;
         t.app.config.logHost = QString::fromLatin1(c.host);
         t.app.config.logUser = user;
         t.app.config.logPassword = qEnvironmentVariable("CORVANE_TEST_DB_TLS_PASSWORD");

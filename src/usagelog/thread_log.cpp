@@ -1,4 +1,4 @@
-#include "core/usage_log.h"
+#include "usagelog/thread_log.h"
 
 #include <chrono>
 #include <system_error>

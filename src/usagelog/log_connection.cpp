@@ -1,4 +1,4 @@
-#include "core/log_connection.h"
+#include "usagelog/log_connection.h"
 
 #include "core/texts.h"
 

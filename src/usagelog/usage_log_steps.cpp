@@ -1,5 +1,6 @@
-#include "core/config.h"
-#include "core/usage_log.h"
+#include "usagelog/usage_log_steps.h"
+
+#include "usagelog/log_connection.h"
 
 #include <limits>
 
@@ -10,25 +11,6 @@ namespace {
 const QString kProgName = QStringLiteral("Corvane");
 
 }  // namespace
-
-LogConnection::Settings logConnectionSettings(const Config& config) {
-    LogConnection::Settings settings;
-    settings.host = config.logHost;
-    settings.port = config.logPort;
-    settings.database = config.logDatabase;
-    settings.user = config.logUser;
-    settings.password = config.logPassword;
-    settings.caFile = config.logCaFile;
-    settings.timeoutSeconds = 5;
-    return settings;
-}
-
-QString closingLogData(const QString& logData) {
-    QString entries = logData;
-    entries.chop(1);  // the separator after the last entry
-    return QStringLiteral("Scenario") + (logData.size() > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(": ") +
-           entries + QStringLiteral(".");
-}
 
 LogStepResult openUsageLog(LogConnection& db) {
     LogStepResult result;

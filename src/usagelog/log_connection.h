@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/usage_log.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -53,15 +55,7 @@ private:
 // the user-interface thread only through its guarded result.
 class LogConnection {
 public:
-    struct Settings {
-        QString host;
-        int port = 3306;
-        QString database;
-        QString user;
-        QString password;
-        QString caFile;  // non-empty: TLS, with the server verified against this CA
-        unsigned timeoutSeconds = 5;  // connect, read and write
-    };
+    using Settings = LogConnectionSettings;
 
     // The error number of operations on a connection that is not open.
     static constexpr unsigned kNotOpen = 2006;
