@@ -1,3 +1,4 @@
+#include "core/usage_log.h"
 #include "test_platform.h"
 
 #include <gtest/gtest.h>
