@@ -71,6 +71,57 @@ QString endpointProblem(Corvane& app, const Corvane::PrefsWindowData& lists, qin
     return QString();
 }
 
+// The start lays a flight's route out from its origin to its destination,
+// with the top of climb and the top of descent on it: a route up to 500 NM
+// long cruises at most 1000 ft for every 10 NM, the climb and the descent
+// take the distance that the type's speeds and rates give them. A route
+// whose top of climb does not lie beyond the origin, or whose top of descent
+// does not lie between the top of climb and the destination, cannot be
+// flown. Cells that do not read are left to their own checks.
+QString climbAndDescentProblem(Corvane& app, const Corvane::PrefsWindowData& lists, qint64 row,
+                               const QString& text) {
+    const QString originCode = lists.ListboxFlights.cell(row, kOriginColumn);
+    const QString destinationCode = lists.ListboxFlights.cell(row, kDestinationColumn);
+    const qint64 type = rowNamed(lists.ListboxAircraft, lists.ListboxFlights.cell(row, 2));
+    const qint64 origin = rowNamed(lists.ListboxAD, originCode);
+    const qint64 destination = rowNamed(lists.ListboxAD, destinationCode);
+    if (type < 0 || origin < 0 || destination < 0 || origin == destination) return QString();
+    const Corvane::TextList& aircraft = lists.ListboxAircraft;
+    const qint64 climbSpeed = integerOfText(aircraft.cell(type, 2));
+    const qint64 descentSpeed = integerOfText(aircraft.cell(type, 4));
+    const qint64 climbRate = integerOfText(aircraft.cell(type, 6));
+    const qint64 descentRate = integerOfText(aircraft.cell(type, 7));
+    if (climbSpeed < 1 || descentSpeed < 1 || climbRate < 1 || descentRate < 1) return QString();
+
+    const Corvane::TextList& aerodromes = lists.ListboxAD;
+    const Corvane::CoordResult latFrom = Corvane::parseLatitude(aerodromes.cell(origin, 2));
+    const Corvane::CoordResult longFrom = Corvane::parseLongitude(aerodromes.cell(origin, 3));
+    const Corvane::CoordResult latTo = Corvane::parseLatitude(aerodromes.cell(destination, 2));
+    const Corvane::CoordResult longTo = Corvane::parseLongitude(aerodromes.cell(destination, 3));
+    if (!latFrom.ok || !longFrom.ok || !latTo.ok || !longTo.ok) return QString();
+    const std::optional<double> length = app.legLength(latFrom.value, longFrom.value, latTo.value, longTo.value);
+    if (!length || *length == 0) return QString();
+
+    // The same steps, in the same order, as the start's.
+    const double D = *length;
+    qint64 A = integerOfText(text);
+    if (D <= 500) {
+        const qint64 cap = roundHalfAway(D / 10) * 1000;
+        if (cap < A) A = cap;
+    }
+    const qint64 originAlt = integerOfText(aerodromes.cell(origin, 4));
+    const qint64 destAlt = integerOfText(aerodromes.cell(destination, 4));
+    const double climb = static_cast<double>(A - originAlt) / static_cast<double>(climbRate) *
+                         static_cast<double>(climbSpeed) / 60;
+    const double descent = static_cast<double>(A - destAlt) / static_cast<double>(descentRate) *
+                           static_cast<double>(descentSpeed) / 60;
+    const double topOfDescent = D - climb - descent;
+    if (climb > 0 && climb <= D && topOfDescent > 0 && topOfDescent <= D) return QString();
+    return prefs::problemText("Cruise altitude", text,
+                              QStringLiteral("leaves no room to climb from '") + originCode +
+                                  QStringLiteral("' and descend to '") + destinationCode + QStringLiteral("'"));
+}
+
 QString twoDigits(qint64 value) { return padLeftZeros(numberText(value), 2); }
 
 // A departure time as seconds, minutes:seconds or hours:minutes:seconds,
@@ -119,7 +170,10 @@ QString prefs::flightCellProblem(Corvane& app, const Corvane::PrefsWindowData& l
     case kOriginColumn:
     case kDestinationColumn: return endpointProblem(app, lists, row, column, text);
     case 5: return departureTimeProblem(text);
-    case 6: return rangeProblem("Cruise altitude", text, 1000, 43000);  // feet
+    case 6: {
+        const QString range = rangeProblem("Cruise altitude", text, 1000, 43000);  // feet
+        return range.isEmpty() ? climbAndDescentProblem(app, lists, row, text) : range;
+    }
     default: return QString();                                          // number, routing and the blank column
     }
 }

@@ -73,7 +73,7 @@ TEST(FlightCellCheck, DepartureTimes) {
 TEST(FlightCellCheck, CruiseAltitudeRoutingAndTheOtherColumns) {
     runCellCases(fillLists, kList, &Corvane::plausiFlights,
                  {
-                     {0, 6, "1000", false, "1000"},
+                     {1, 6, "1000", false, "1000"},  // from LSZB at 0 ft
                      {0, 6, "43000", false, "43000"},
                      {0, 6, "35000.9", false, "35000.9"},
                      {0, 6, "999", true, ""},
@@ -182,4 +182,42 @@ TEST(FlightCellCheck, AnAerodromeMovedOntoTheOtherEndRefusesTheFlight) {
     app.prefsWin.ListboxAD.setCell(1, 2, app.prefsWin.ListboxAD.cell(0, 2));
     app.prefsWin.ListboxAD.setCell(1, 3, app.prefsWin.ListboxAD.cell(0, 3));
     EXPECT_TRUE(app.plausiFlights(0, 4));
+}
+
+// The start lays the top of climb and the top of descent onto the route: a
+// cruise altitude not above the origin, a route too short for any cruise
+// (up to 500 NM it gives 1000 ft for every 10 NM) or a type climbing too
+// slowly for its route once ended the program at the start. Such a flight
+// is refused in its cruise altitude, also after its type was changed.
+TEST(FlightCellCheck, ACruiseAltitudeWithoutRoomToClimbAndDescendIsRefused) {
+    runCellCases(fillLists, kList, &Corvane::plausiFlights,
+                 {
+                     {0, 6, "1000", true, ""},  // below LSZH at 1416 ft
+                     {0, 6, "1416", true, ""},
+                     {0, 6, "1500", false, "1500"},
+                     {0, 6, "43000", false, "43000"},  // cruises lower on the 124 NM to LSGG
+                 });
+    const auto shortHop = [](Corvane& app) {
+        fillLists(app);
+        // 2 NM north of LSZH.
+        addRow(app.prefsWin.ListboxAD, {"NEAR", "47\u00b029'29.0\"N", "008\u00b033'01.0\"E", "0"});
+        addRow(app.prefsWin.ListboxFlights, {"HOP", "C172", "NEAR", "LSZH", "00:30:00", "5000", "", ""});
+        addRow(app.prefsWin.ListboxFlights, {"HOP2", "C172", "LSZB", "NEAR", "00:30:00", "5000", "", ""});
+    };
+    runCellCases(shortHop, kList, &Corvane::plausiFlights,
+                 {
+                     {2, 6, "1000", true, ""},
+                     {2, 6, "5000", true, ""},
+                     {3, 6, "5000", false, "5000"},  // about 55 NM from LSZB
+                 });
+    const auto slowClimber = [](Corvane& app) {
+        fillLists(app);
+        app.prefsWin.ListboxAircraft.setCell(1, 6, QStringLiteral("1"));  // C172 climbs 1 ft a minute
+    };
+    runCellCases(slowClimber, kList, &Corvane::plausiFlights,
+                 {
+                     {1, 6, "8000", true, ""},
+                     {1, 6, "1000", true, ""},
+                     {0, 6, "35000", false, "35000"},  // the A320 as before
+                 });
 }
