@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The fuzz runs of the two readers of outside files, the scenario file and the
-# preferences file, with libFuzzer under the address and undefined-behaviour
-# sanitizers. A crash, a hang, a leak, any sanitizer report or a broken round
-# trip ends the run with a failing status. New inputs found are kept in the
-# build folder's corpus for the next run.
+# preferences file, and of the start and run of an accepted scenario file,
+# with libFuzzer under the address and undefined-behaviour sanitizers. A
+# crash, a hang, a leak, any sanitizer report, a broken round trip or a
+# program exit ends the run with a failing status. New inputs found are kept
+# in the build folder's corpus for the next run.
 
 # Needs the sanitized build in build-asan (run_address_sanitized_tests).
 _cvn_fuzz() {
@@ -24,6 +25,10 @@ run_fuzzing() {
   # Inputs up to 200000 bytes: room for tables long enough to reach the
   # reader's limits on rows and on the file size's neighbourhood.
   _cvn_fuzz scenario_reader "$seconds" build-asan/scenario_seeds -dict=fuzz/scenario.dict -max_len=200000
+  # Files that once passed the reader and ended the program at their start
+  # join the built-in scenarios. A run needs few flights, so short inputs do.
+  cp fuzz/scenario_start_seeds/*.txt build-asan/scenario_seeds/
+  _cvn_fuzz scenario_start "$seconds" build-asan/scenario_seeds -dict=fuzz/scenario.dict -max_len=8000
   # A preferences file is a few hundred bytes.
   _cvn_fuzz prefs_reader "$seconds" fuzz/prefs_seeds -dict=fuzz/prefs.dict -max_len=4096
 }
