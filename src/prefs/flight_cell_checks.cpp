@@ -5,6 +5,8 @@
 #include "prefs/cell_rules.h"
 #include "prefs/text_number.h"
 
+#include <cmath>
+
 namespace cvn {
 
 namespace {
@@ -44,6 +46,22 @@ bool routeHasNoLength(Corvane& app, const Corvane::TextList& aerodromes, qint64 
     return !length || *length == 0;
 }
 
+// Whether the great circle between the two aerodromes runs over a pole: two
+// ends on opposite meridians, not both on the equator and neither on a pole.
+// A route's course over a pole is due north or south, and a point stepped
+// along it is never brought back below 90 degrees, so such a route cannot be
+// flown. A position that does not read is left to its own cell's check.
+bool routeOverAPole(Corvane& app, const Corvane::TextList& aerodromes, qint64 from, qint64 to) {
+    const Corvane::CoordResult latFrom = Corvane::parseLatitude(aerodromes.cell(from, 2));
+    const Corvane::CoordResult longFrom = Corvane::parseLongitude(aerodromes.cell(from, 3));
+    const Corvane::CoordResult latTo = Corvane::parseLatitude(aerodromes.cell(to, 2));
+    const Corvane::CoordResult longTo = Corvane::parseLongitude(aerodromes.cell(to, 3));
+    if (!latFrom.ok || !longFrom.ok || !latTo.ok || !longTo.ok) return false;
+    if (std::fabs(latFrom.value) == 90 || std::fabs(latTo.value) == 90) return false;
+    if (latFrom.value == 0 && latTo.value == 0) return false;
+    return std::fabs(app.trunc180(longTo.value - longFrom.value)) == 180;
+}
+
 // An origin or destination must be an aerodrome of the list that lies not
 // below 0 ft, since a route never flies below 0 ft, and a flight must end
 // somewhere else than it starts: a route to its own origin, or to an
@@ -67,6 +85,11 @@ QString endpointProblem(Corvane& app, const Corvane::PrefsWindowData& lists, qin
     const qint64 destination = column == kOriginColumn ? otherAerodrome : aerodrome;
     if (routeHasNoLength(app, lists.ListboxAD, origin, destination)) {
         return prefs::problemText(what, code, QStringLiteral("and '") + otherCode + QStringLiteral("' lie on one spot"));
+    }
+    if (routeOverAPole(app, lists.ListboxAD, origin, destination)) {
+        return prefs::problemText(what, code,
+                                  QStringLiteral("and '") + otherCode +
+                                      QStringLiteral("' lie on opposite meridians: the route runs over a pole"));
     }
     return QString();
 }

@@ -221,3 +221,30 @@ TEST(FlightCellCheck, ACruiseAltitudeWithoutRoomToClimbAndDescendIsRefused) {
                      {0, 6, "35000", false, "35000"},  // the A320 as before
                  });
 }
+
+// A route between ends on opposite meridians runs over a pole, where the
+// course is due north or south and a point stepped along it was never
+// brought back below 90 degrees: the program ended during the run. Both ends
+// on the equator, or one on a pole, make no such route.
+TEST(FlightCellCheck, AnEndOnTheOppositeMeridianIsRefused) {
+    const auto fill = [](Corvane& app) {
+        fillLists(app);
+        // LSZH lies at 008 33'01"E.
+        addRow(app.prefsWin.ListboxAD, {"ANTI", "47\u00b027'29.0\"N", "171\u00b026'59.0\"W", "0"});
+        addRow(app.prefsWin.ListboxAD, {"SOUT", "12\u00b000'00.0\"S", "171\u00b026'59.0\"W", "0"});
+        addRow(app.prefsWin.ListboxAD, {"POLE", "90\u00b000'00.0\"N", "171\u00b026'59.0\"W", "0"});
+        addRow(app.prefsWin.ListboxAD, {"NEAR", "47\u00b027'29.0\"N", "171\u00b027'00.0\"W", "0"});
+        addRow(app.prefsWin.ListboxAD, {"EQ00", "00\u00b000'00.0\"N", "000\u00b000'00.0\"E", "0"});
+        addRow(app.prefsWin.ListboxAD, {"EQ18", "00\u00b000'00.0\"N", "180\u00b000'00.0\"E", "0"});
+        addRow(app.prefsWin.ListboxFlights, {"EQ", "A320", "EQ00", "LSZH", "00:30:00", "35000", "", ""});
+    };
+    runCellCases(fill, kList, &Corvane::plausiFlights,
+                 {
+                     {0, 4, "ANTI", true, ""},
+                     {0, 4, "SOUT", true, ""},
+                     {1, 3, "ANTI", true, ""},  // to LSZH
+                     {0, 4, "POLE", false, "POLE"},
+                     {0, 4, "NEAR", false, "NEAR"},  // one second of longitude off
+                     {2, 4, "EQ18", false, "EQ18"},
+                 });
+}

@@ -109,6 +109,8 @@ TEST_F(ScenarioFileReading, EachSpoiltFileIsRefusedWithItsNoticeAndChangesNothin
          says("Origin 'LSZH' and 'SCEL' lie on one spot"), 22},
         {"a climb too slow for the route", replacing("0700 0500", "0001 0500"),
          says("Cruise altitude '09000' leaves no room to climb from 'LSZH' and descend to 'SCEL'"), 22},
+        {"destination on the origin's opposite meridian", replacing("070\u00b047'09.0\"W", "171\u00b027'06.0\"W"),
+         says("Origin 'LSZH' and 'SCEL' lie on opposite meridians: the route runs over a pole"), 22},
         {"origin below 0 ft", replacing("B777 SCEL LSZH", "B777 XNEG LSZH"), says("Origin 'XNEG' lies below 0 ft"),
          23},
         {"latitude minutes of 67", replacing("LSZH 47\u00b027'", "LSZH 47\u00b067'"),
