@@ -47,17 +47,17 @@ bool routeHasNoLength(Corvane& app, const Corvane::TextList& aerodromes, qint64 
 }
 
 // Whether the great circle between the two aerodromes runs over a pole: two
-// ends on opposite meridians, not both on the equator and neither on a pole.
-// A route's course over a pole is due north or south, and a point stepped
-// along it is never brought back below 90 degrees, so such a route cannot be
-// flown. A position that does not read is left to its own cell's check.
+// ends on opposite meridians, not both on the equator (an end on a pole is
+// refused by itself). A route's course over a pole is due north or south,
+// and a point stepped along it is never brought back below 90 degrees, so
+// such a route cannot be flown. A position that does not read is left to its
+// own cell's check.
 bool routeOverAPole(Corvane& app, const Corvane::TextList& aerodromes, qint64 from, qint64 to) {
     const Corvane::CoordResult latFrom = Corvane::parseLatitude(aerodromes.cell(from, 2));
     const Corvane::CoordResult longFrom = Corvane::parseLongitude(aerodromes.cell(from, 3));
     const Corvane::CoordResult latTo = Corvane::parseLatitude(aerodromes.cell(to, 2));
     const Corvane::CoordResult longTo = Corvane::parseLongitude(aerodromes.cell(to, 3));
     if (!latFrom.ok || !longFrom.ok || !latTo.ok || !longTo.ok) return false;
-    if (std::fabs(latFrom.value) == 90 || std::fabs(latTo.value) == 90) return false;
     if (latFrom.value == 0 && latTo.value == 0) return false;
     return std::fabs(app.trunc180(longTo.value - longFrom.value)) == 180;
 }
@@ -73,6 +73,14 @@ QString endpointProblem(Corvane& app, const Corvane::PrefsWindowData& lists, qin
     if (aerodrome < 0) return prefs::problemText(what, code, QStringLiteral("is no aerodrome of the scenario"));
     if (integerOfText(lists.ListboxAD.cell(aerodrome, 4)) < 0) {
         return prefs::problemText(what, code, QStringLiteral("lies below 0 ft"));
+    }
+    // On a pole the route's geometry breaks down: a flight leaving the south
+    // pole is stepped beyond it, one homing onto a pole comes so near that
+    // its course no longer computes. A route may pass close by a pole, but
+    // it cannot begin or end there.
+    const Corvane::CoordResult latitude = Corvane::parseLatitude(lists.ListboxAD.cell(aerodrome, 2));
+    if (latitude.ok && std::fabs(latitude.value) == 90) {
+        return prefs::problemText(what, code, QStringLiteral("lies on a pole"));
     }
     const qint64 otherEnd = column == kOriginColumn ? kDestinationColumn : kOriginColumn;
     const QString otherCode = lists.ListboxFlights.cell(row, otherEnd);

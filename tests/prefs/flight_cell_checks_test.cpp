@@ -168,7 +168,7 @@ TEST(FlightCellCheck, AnEndWhereARouteHasNoLengthIsRefused) {
                      {1, 3, "lszx", true, ""},  // destination LSZH
                      {2, 4, "POL2", true, ""},  // both on the north pole
                      {3, 4, "WEST", true, ""},  // 180 east is 180 west
-                     {3, 4, "POL1", false, "POL1"},
+                     {3, 4, "POL1", true, ""},  // not on EAST's spot, but on the pole
                  });
 }
 
@@ -224,9 +224,10 @@ TEST(FlightCellCheck, ACruiseAltitudeWithoutRoomToClimbAndDescendIsRefused) {
 
 // A route between ends on opposite meridians runs over a pole, where the
 // course is due north or south and a point stepped along it was never
-// brought back below 90 degrees: the program ended during the run. Both ends
-// on the equator, or one on a pole, make no such route.
-TEST(FlightCellCheck, AnEndOnTheOppositeMeridianIsRefused) {
+// brought back below 90 degrees; a route from or to a pole itself came to a
+// course that does not compute: the program ended during the run. Both ends
+// on the equator make no such route, and a pole may be passed close by.
+TEST(FlightCellCheck, AnEndOnThePoleOrOnTheOppositeMeridianIsRefused) {
     const auto fill = [](Corvane& app) {
         fillLists(app);
         // LSZH lies at 008 33'01"E.
@@ -234,6 +235,8 @@ TEST(FlightCellCheck, AnEndOnTheOppositeMeridianIsRefused) {
         addRow(app.prefsWin.ListboxAD, {"SOUT", "12\u00b000'00.0\"S", "171\u00b026'59.0\"W", "0"});
         addRow(app.prefsWin.ListboxAD, {"POLE", "90\u00b000'00.0\"N", "171\u00b026'59.0\"W", "0"});
         addRow(app.prefsWin.ListboxAD, {"NEAR", "47\u00b027'29.0\"N", "171\u00b027'00.0\"W", "0"});
+        addRow(app.prefsWin.ListboxAD, {"SPOL", "90\u00b000'00.0\"S", "000\u00b000'00.0\"E", "0"});
+        addRow(app.prefsWin.ListboxAD, {"BYPO", "89\u00b059'59.9\"N", "000\u00b000'00.0\"E", "0"});
         addRow(app.prefsWin.ListboxAD, {"EQ00", "00\u00b000'00.0\"N", "000\u00b000'00.0\"E", "0"});
         addRow(app.prefsWin.ListboxAD, {"EQ18", "00\u00b000'00.0\"N", "180\u00b000'00.0\"E", "0"});
         addRow(app.prefsWin.ListboxFlights, {"EQ", "A320", "EQ00", "LSZH", "00:30:00", "35000", "", ""});
@@ -243,7 +246,10 @@ TEST(FlightCellCheck, AnEndOnTheOppositeMeridianIsRefused) {
                      {0, 4, "ANTI", true, ""},
                      {0, 4, "SOUT", true, ""},
                      {1, 3, "ANTI", true, ""},  // to LSZH
-                     {0, 4, "POLE", false, "POLE"},
+                     {0, 4, "POLE", true, ""},
+                     {1, 3, "POLE", true, ""},
+                     {0, 4, "SPOL", true, ""},
+                     {0, 4, "BYPO", false, "BYPO"},
                      {0, 4, "NEAR", false, "NEAR"},  // one second of longitude off
                      {2, 4, "EQ18", false, "EQ18"},
                  });

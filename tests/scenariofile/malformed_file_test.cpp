@@ -111,6 +111,8 @@ TEST_F(ScenarioFileReading, EachSpoiltFileIsRefusedWithItsNoticeAndChangesNothin
          says("Cruise altitude '09000' leaves no room to climb from 'LSZH' and descend to 'SCEL'"), 22},
         {"destination on the origin's opposite meridian", replacing("070\u00b047'09.0\"W", "171\u00b027'06.0\"W"),
          says("Origin 'LSZH' and 'SCEL' lie on opposite meridians: the route runs over a pole"), 22},
+        {"destination on the south pole", replacing("33\u00b023'35.0\"S", "90\u00b000'00.0\"S"),
+         says("Destination 'SCEL' lies on a pole"), 22},
         {"origin below 0 ft", replacing("B777 SCEL LSZH", "B777 XNEG LSZH"), says("Origin 'XNEG' lies below 0 ft"),
          23},
         {"latitude minutes of 67", replacing("LSZH 47\u00b027'", "LSZH 47\u00b067'"),
