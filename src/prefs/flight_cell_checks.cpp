@@ -6,6 +6,7 @@
 #include "prefs/text_number.h"
 
 #include <cmath>
+#include <optional>
 
 namespace cvn {
 
@@ -32,17 +33,28 @@ qint64 rowNamed(const Corvane::TextList& list, const QString& name) {
     return -1;
 }
 
-// Whether a route between two aerodromes of the list would have a length:
-// one on the other's spot, or so near it that the leg's triangle has no
-// solution, leaves a flight nothing to fly. A position that does not read
-// is left to its own cell's check.
-bool routeHasNoLength(Corvane& app, const Corvane::TextList& aerodromes, qint64 from, qint64 to) {
+// The positions of a route's two ends, the aerodromes of rows from and to;
+// none when a position does not read, which is left to its own cell's check.
+struct RouteEnds {
+    double latFrom, longFrom, latTo, longTo;
+};
+
+std::optional<RouteEnds> routeEnds(const Corvane::TextList& aerodromes, qint64 from, qint64 to) {
     const Corvane::CoordResult latFrom = Corvane::parseLatitude(aerodromes.cell(from, 2));
     const Corvane::CoordResult longFrom = Corvane::parseLongitude(aerodromes.cell(from, 3));
     const Corvane::CoordResult latTo = Corvane::parseLatitude(aerodromes.cell(to, 2));
     const Corvane::CoordResult longTo = Corvane::parseLongitude(aerodromes.cell(to, 3));
-    if (!latFrom.ok || !longFrom.ok || !latTo.ok || !longTo.ok) return false;
-    const std::optional<double> length = app.legLength(latFrom.value, longFrom.value, latTo.value, longTo.value);
+    if (!latFrom.ok || !longFrom.ok || !latTo.ok || !longTo.ok) return std::nullopt;
+    return RouteEnds{latFrom.value, longFrom.value, latTo.value, longTo.value};
+}
+
+// Whether a route between two aerodromes of the list would have a length:
+// one on the other's spot, or so near it that the leg's triangle has no
+// solution, leaves a flight nothing to fly.
+bool routeHasNoLength(Corvane& app, const Corvane::TextList& aerodromes, qint64 from, qint64 to) {
+    const std::optional<RouteEnds> ends = routeEnds(aerodromes, from, to);
+    if (!ends) return false;
+    const std::optional<double> length = app.legLength(ends->latFrom, ends->longFrom, ends->latTo, ends->longTo);
     return !length || *length == 0;
 }
 
@@ -50,16 +62,12 @@ bool routeHasNoLength(Corvane& app, const Corvane::TextList& aerodromes, qint64 
 // ends on opposite meridians, not both on the equator (an end on a pole is
 // refused by itself). A route's course over a pole is due north or south,
 // and a point stepped along it is never brought back below 90 degrees, so
-// such a route cannot be flown. A position that does not read is left to its
-// own cell's check.
+// such a route cannot be flown.
 bool routeOverAPole(Corvane& app, const Corvane::TextList& aerodromes, qint64 from, qint64 to) {
-    const Corvane::CoordResult latFrom = Corvane::parseLatitude(aerodromes.cell(from, 2));
-    const Corvane::CoordResult longFrom = Corvane::parseLongitude(aerodromes.cell(from, 3));
-    const Corvane::CoordResult latTo = Corvane::parseLatitude(aerodromes.cell(to, 2));
-    const Corvane::CoordResult longTo = Corvane::parseLongitude(aerodromes.cell(to, 3));
-    if (!latFrom.ok || !longFrom.ok || !latTo.ok || !longTo.ok) return false;
-    if (latFrom.value == 0 && latTo.value == 0) return false;
-    return std::fabs(app.trunc180(longTo.value - longFrom.value)) == 180;
+    const std::optional<RouteEnds> ends = routeEnds(aerodromes, from, to);
+    if (!ends) return false;
+    if (ends->latFrom == 0 && ends->latTo == 0) return false;
+    return std::fabs(app.trunc180(ends->longTo - ends->longFrom)) == 180;
 }
 
 // An origin or destination must be an aerodrome of the list that lies not
@@ -125,12 +133,9 @@ QString climbAndDescentProblem(Corvane& app, const Corvane::PrefsWindowData& lis
     if (climbSpeed < 1 || descentSpeed < 1 || climbRate < 1 || descentRate < 1) return QString();
 
     const Corvane::TextList& aerodromes = lists.ListboxAD;
-    const Corvane::CoordResult latFrom = Corvane::parseLatitude(aerodromes.cell(origin, 2));
-    const Corvane::CoordResult longFrom = Corvane::parseLongitude(aerodromes.cell(origin, 3));
-    const Corvane::CoordResult latTo = Corvane::parseLatitude(aerodromes.cell(destination, 2));
-    const Corvane::CoordResult longTo = Corvane::parseLongitude(aerodromes.cell(destination, 3));
-    if (!latFrom.ok || !longFrom.ok || !latTo.ok || !longTo.ok) return QString();
-    const std::optional<double> length = app.legLength(latFrom.value, longFrom.value, latTo.value, longTo.value);
+    const std::optional<RouteEnds> ends = routeEnds(aerodromes, origin, destination);
+    if (!ends) return QString();
+    const std::optional<double> length = app.legLength(ends->latFrom, ends->longFrom, ends->latTo, ends->longTo);
     if (!length || *length == 0) return QString();
 
     // The same steps, in the same order, as the start's.
