@@ -65,6 +65,8 @@ void runCycles(benchmark::State& state, const Source& source) {
         cvn::testing::startScenario(t.app, QString::fromLatin1(source.scenario));
         if (source.wideAreaFlights > 0) cvn::testing::loadWideArea(t, source.wideAreaFlights);
         t.app.fFastConflict = !source.stepByStep;
+        // Nobody uses the window: no event is ever pending at a pass.
+        if constexpr (requires { t.platform.pendingAnswer; }) t.platform.pendingAnswer = [] { return false; };
         if (withProfile) t.app.cycleProfile = &profile;
         qint64 cycles = 0;
         while (t.app.fRun && cycles < source.maxCycles) {

@@ -54,7 +54,8 @@ bool Corvane::isPairEligible(qint64 f) {
 
 bool Corvane::cycleEventPass(qint64 cycleEpoch) {
     refreshRoutings();
-    platform().pumpEvents();
+    // With nothing pending a pump would run nothing.
+    if (platform().eventsPending()) platform().pumpEvents();
     if (epoch == cycleEpoch) return true;
     // A restart rebuilt the tables under this cycle; it ends here, unfinished.
     fLoop = false;
