@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+QT_FORWARD_DECLARE_CLASS(QThreadPool)
+
 namespace cvn {
 
 class UsageLog;
@@ -1045,6 +1047,11 @@ public:
 
 private:
     Platform& platform_;
+    // The threads that build the hot zones beside the calling one: made by
+    // the first build that spreads over threads, kept while this object
+    // lives, and ended first when it goes, before any table they worked on.
+    std::unique_ptr<QThreadPool> hotzonePool_;
+    QThreadPool& hotzonePool();
 };
 
 template <typename F>
