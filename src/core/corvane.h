@@ -585,6 +585,9 @@ public:
     bool cycleEventPass(qint64 cycleEpoch);
     // Moving, off the origin and without a status: a flight that takes part in the pair search.
     bool isPairEligible(qint64 f);
+    // The advance step of a cycle: every moving flight moves on by one
+    // cycle, and a status other than "TMA" ends.
+    void advanceFlights();
     // The pair step of a cycle; false when the cycle must return at once
     // (stop request, restart, or the run ended by an event).
     bool searchPairs(qint64 cycleEpoch);

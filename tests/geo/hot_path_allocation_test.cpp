@@ -106,3 +106,44 @@ TEST(HotPath, HotZonesAndPairSearchOfA96FlightCycleDoNotAllocate) {
     EXPECT_GT(t.platform.pumpCount, 0);
 #endif
 }
+
+// The simulation steps of a whole warmed-up cycle of the same scenario: the
+// advance of every moving flight, the hot zones on one thread and the pair
+// search, in cycles that find no conflict. The cycle's other steps (the
+// radar's display list, the flights list and the window's texts) build
+// texts for the window and are not counted here.
+TEST(HotPath, TheSimulationStepsOfWarmedUp96FlightCyclesDoNotAllocate) {
+#if !CVN_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "a sanitizer build counts no allocations";
+#else
+    cvn::testing::TestApp t(741);
+    Corvane& app = t.app;
+    app.PrefsDefaults();
+    app.hotzoneThreads = 1;
+    cvn::testing::startScenario(app, QStringLiteral("Random"));
+    ASSERT_EQ(app.flightCount(), 96);
+    cvn::testing::runToEnd(app, 200);
+
+    const auto simulate = [&] {
+        app.advanceFlights();
+        app.buildHotzones();
+        return app.searchPairs(app.epoch);
+    };
+    app.fLoop = true;
+    ASSERT_TRUE(simulate());  // warm up
+    const qint64 conflicts = app.ctrconf;
+    qint64 mover = 0;
+    while (mover < app.flightCount() - 1 && !app.isMoving(mover)) ++mover;
+    ASSERT_TRUE(app.isMoving(mover));
+    const double firstLatitude = app.routelat(mover, 1);
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        const long before = tAllocations;
+        ASSERT_TRUE(simulate());
+        const long allocations = tAllocations - before;
+        ASSERT_EQ(app.ctrconf, conflicts) << "a conflict was found: choose another cycle";
+        EXPECT_EQ(allocations, 0);
+    }
+    EXPECT_NE(app.routelat(mover, 1), firstLatitude) << "the flights did not move";
+#endif
+}
