@@ -45,6 +45,21 @@ void* realloc(void* p, std::size_t size) {
 
 using namespace cvn;
 
+namespace {
+
+// The 96-flight random scenario after 200 cycles, its hot zones built on
+// the calling thread: the work spread over threads hands its jobs to the
+// thread pool, which allocates.
+void runRandom96ToCycle200(Corvane& app) {
+    app.PrefsDefaults();
+    app.hotzoneThreads = 1;
+    cvn::testing::startScenario(app, QStringLiteral("Random"));
+    ASSERT_EQ(app.flightCount(), 96);
+    cvn::testing::runToEnd(app, 200);
+}
+
+}  // namespace
+
 TEST(HotPath, DistanceTrackAndTriangleDoNotAllocate) {
 #if !CVN_COUNT_ALLOCATIONS
     GTEST_SKIP() << "a sanitizer build counts no allocations";
@@ -76,19 +91,14 @@ TEST(HotPath, DistanceTrackAndTriangleDoNotAllocate) {
 
 // The hot zones of every moving flight and the search of every pair, on a
 // warmed-up cycle of the 96-flight random scenario in which no conflict is
-// found (a resolution writes texts). On one thread: the work spread over
-// threads hands its jobs to the thread pool, which allocates.
+// found (a resolution writes texts).
 TEST(HotPath, HotZonesAndPairSearchOfA96FlightCycleDoNotAllocate) {
 #if !CVN_COUNT_ALLOCATIONS
     GTEST_SKIP() << "a sanitizer build counts no allocations";
 #else
     cvn::testing::TestApp t(741);
     Corvane& app = t.app;
-    app.PrefsDefaults();
-    app.hotzoneThreads = 1;
-    cvn::testing::startScenario(app, QStringLiteral("Random"));
-    ASSERT_EQ(app.flightCount(), 96);
-    cvn::testing::runToEnd(app, 200);
+    ASSERT_NO_FATAL_FAILURE(runRandom96ToCycle200(app));
     qint64 moving = 0;
     for (qint64 f = 0; f <= app.flightname.ubound(); ++f) moving += app.isMoving(f) ? 1 : 0;
     ASSERT_GT(moving, 20);
@@ -118,11 +128,7 @@ TEST(HotPath, TheSimulationStepsOfWarmedUp96FlightCyclesDoNotAllocate) {
 #else
     cvn::testing::TestApp t(741);
     Corvane& app = t.app;
-    app.PrefsDefaults();
-    app.hotzoneThreads = 1;
-    cvn::testing::startScenario(app, QStringLiteral("Random"));
-    ASSERT_EQ(app.flightCount(), 96);
-    cvn::testing::runToEnd(app, 200);
+    ASSERT_NO_FATAL_FAILURE(runRandom96ToCycle200(app));
 
     const auto simulate = [&] {
         app.advanceFlights();
