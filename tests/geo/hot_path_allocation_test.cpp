@@ -15,11 +15,11 @@
 #define CVN_COUNT_ALLOCATIONS 1
 #endif
 
-#if CVN_COUNT_ALLOCATIONS
 namespace {
 thread_local long tAllocations = 0;
 }  // namespace
 
+#if CVN_COUNT_ALLOCATIONS
 // Every allocation of this test program, Qt's and the standard library's
 // included, passes here on its way to the C library's allocator (a sanitizer
 // build has its own allocator and skips the count).
@@ -50,13 +50,19 @@ namespace {
 // The 96-flight random scenario after 200 cycles, its hot zones built on
 // the calling thread: the work spread over threads hands its jobs to the
 // thread pool, which allocates.
-void runRandom96ToCycle200(Corvane& app) {
-    app.PrefsDefaults();
-    app.hotzoneThreads = 1;
-    cvn::testing::startScenario(app, QStringLiteral("Random"));
-    ASSERT_EQ(app.flightCount(), 96);
-    cvn::testing::runToEnd(app, 200);
-}
+class Warmed96 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!CVN_COUNT_ALLOCATIONS) GTEST_SKIP() << "a sanitizer build counts no allocations";
+        app.PrefsDefaults();
+        app.hotzoneThreads = 1;
+        cvn::testing::startScenario(app, QStringLiteral("Random"));
+        ASSERT_EQ(app.flightCount(), 96);
+        cvn::testing::runToEnd(app, 200);
+    }
+    cvn::testing::TestApp t{741};
+    Corvane& app = t.app;
+};
 
 }  // namespace
 
@@ -92,13 +98,7 @@ TEST(HotPath, DistanceTrackAndTriangleDoNotAllocate) {
 // The hot zones of every moving flight and the search of every pair, on a
 // warmed-up cycle of the 96-flight random scenario in which no conflict is
 // found (a resolution writes texts).
-TEST(HotPath, HotZonesAndPairSearchOfA96FlightCycleDoNotAllocate) {
-#if !CVN_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "a sanitizer build counts no allocations";
-#else
-    cvn::testing::TestApp t(741);
-    Corvane& app = t.app;
-    ASSERT_NO_FATAL_FAILURE(runRandom96ToCycle200(app));
+TEST_F(Warmed96, HotZonesAndPairSearchOfACycleDoNotAllocate) {
     qint64 moving = 0;
     for (qint64 f = 0; f <= app.flightname.ubound(); ++f) moving += app.isMoving(f) ? 1 : 0;
     ASSERT_GT(moving, 20);
@@ -114,7 +114,6 @@ TEST(HotPath, HotZonesAndPairSearchOfA96FlightCycleDoNotAllocate) {
     ASSERT_EQ(app.ctrconf, conflicts) << "a conflict was found: choose another cycle";
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(t.platform.pumpCount, 0);
-#endif
 }
 
 // The simulation steps of a whole warmed-up cycle of the same scenario: the
@@ -122,13 +121,7 @@ TEST(HotPath, HotZonesAndPairSearchOfA96FlightCycleDoNotAllocate) {
 // search, in cycles that find no conflict. The cycle's other steps (the
 // radar's display list, the flights list and the window's texts) build
 // texts for the window and are not counted here.
-TEST(HotPath, TheSimulationStepsOfWarmedUp96FlightCyclesDoNotAllocate) {
-#if !CVN_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "a sanitizer build counts no allocations";
-#else
-    cvn::testing::TestApp t(741);
-    Corvane& app = t.app;
-    ASSERT_NO_FATAL_FAILURE(runRandom96ToCycle200(app));
+TEST_F(Warmed96, TheSimulationStepsOfCyclesDoNotAllocate) {
 
     const auto simulate = [&] {
         app.advanceFlights();
@@ -151,5 +144,4 @@ TEST(HotPath, TheSimulationStepsOfWarmedUp96FlightCyclesDoNotAllocate) {
         EXPECT_EQ(allocations, 0);
     }
     EXPECT_NE(app.routelat(mover, 1), firstLatitude) << "the flights did not move";
-#endif
 }
