@@ -53,6 +53,13 @@ double pairLoopOf(const Profile& profile) {
     }
 }
 
+// Nobody uses the window: no event is ever pending at a pass (older builds
+// cannot be told and pump at every pass).
+template <typename Platform>
+void nothingPending(Platform& platform) {
+    if constexpr (requires { platform.pendingAnswer; }) platform.pendingAnswer = [] { return false; };
+}
+
 void runCycles(benchmark::State& state, const Source& source) {
     std::vector<double> cycleMs;
     double processCpu = 0, threadCpu = 0, simulatedSeconds = 0;
@@ -65,6 +72,7 @@ void runCycles(benchmark::State& state, const Source& source) {
         cvn::testing::startScenario(t.app, QString::fromLatin1(source.scenario));
         if (source.wideAreaFlights > 0) cvn::testing::loadWideArea(t, source.wideAreaFlights);
         t.app.fFastConflict = !source.stepByStep;
+        nothingPending(t.platform);
         if (withProfile) t.app.cycleProfile = &profile;
         qint64 cycles = 0;
         while (t.app.fRun && cycles < source.maxCycles) {

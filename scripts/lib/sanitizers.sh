@@ -31,7 +31,10 @@ run_thread_sanitized_tests() {
   # hands memory from one of Qt's threads to the next unseen by the sanitizer.
   # The hot zones stay on the simulating thread here: this run is about the
   # usage log's and the windows' threads, and Qt Concurrent's engine hands its
-  # jobs over under Qt's uninstrumented locks, which the sanitizer reports.
+  # own state over under Qt's uninstrumented locks, which the sanitizer
+  # reports (the engine allocated on the calling thread, read on a pool
+  # thread). No suppression can name only Qt there: the engine's frames lie
+  # under every job's own code too, and would hide a real race in it.
   (cd build-tsan && CORVANE_THREADS=1 QT_NO_GLIB=1 QT_QPA_PLATFORM=offscreen \
     ctest --output-on-failure -j"$(nproc)")
 }

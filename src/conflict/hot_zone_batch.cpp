@@ -46,17 +46,6 @@ void takeOver([[maybe_unused]] const void* what) {
 #endif
 }
 
-// The threads that work for the calling one; they stay for the program's life.
-QThreadPool& hotzonePool() {
-    static QThreadPool pool;
-    static const bool kept = [] {
-        pool.setExpiryTimeout(-1);
-        return true;
-    }();
-    (void)kept;
-    return pool;
-}
-
 qint64 machineThreads() {
     static const qint64 threads = [] {
         const qint64 fromEnvironment = qEnvironmentVariableIntValue("CORVANE_THREADS");
@@ -82,6 +71,15 @@ void predict(Corvane& app, const std::vector<HotzoneJob>& jobs, HotzoneJob& job)
 }
 
 }  // namespace
+
+QThreadPool& Corvane::hotzonePool() {
+    if (!hotzonePool_) {
+        hotzonePool_ = std::make_unique<QThreadPool>();
+        // Idle between cycles, never ended before the pool itself is.
+        hotzonePool_->setExpiryTimeout(-1);
+    }
+    return *hotzonePool_;
+}
 
 qint64 Corvane::hotzoneThreadCount() const { return hotzoneThreads > 0 ? hotzoneThreads : machineThreads(); }
 

@@ -2,6 +2,8 @@
 
 #include "core/usage_log.h"
 
+#include <QThreadPool>
+
 namespace cvn {
 
 // Construction creates every array with its starting bounds and leaves every

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+QT_FORWARD_DECLARE_CLASS(QThreadPool)
+
 namespace cvn {
 
 class UsageLog;
@@ -583,6 +585,9 @@ public:
     bool cycleEventPass(qint64 cycleEpoch);
     // Moving, off the origin and without a status: a flight that takes part in the pair search.
     bool isPairEligible(qint64 f);
+    // The advance step of a cycle: every moving flight moves on by one
+    // cycle, and a status other than "TMA" ends.
+    void advanceFlights();
     // The pair step of a cycle; false when the cycle must return at once
     // (stop request, restart, or the run ended by an event).
     bool searchPairs(qint64 cycleEpoch);
@@ -1045,6 +1050,11 @@ public:
 
 private:
     Platform& platform_;
+    // The threads that build the hot zones beside the calling one: made by
+    // the first build that spreads over threads, kept while this object
+    // lives, and ended first when it goes, before any table they worked on.
+    std::unique_ptr<QThreadPool> hotzonePool_;
+    QThreadPool& hotzonePool();
 };
 
 template <typename F>

@@ -1,4 +1,4 @@
-#include "core/corvane.h"
+#include "conflict/prediction_state.h"
 #include "sim/profile_span.h"
 
 #include <cmath>
@@ -8,12 +8,19 @@ namespace cvn {
 
 namespace {
 
-// What the pair loop knows of each flight for the cycle: whether it takes
-// part, and the latitude of its present position and the distance it
-// covers at cruise speed in the look-ahead time, for the pre-filter.
+// What the pair loop knows of a flight for the cycle: whether it still
+// takes part, its present position (route point 1) with the sine and cosine
+// of its colatitude, and the distance it covers at cruise speed in the
+// look-ahead time. Kept side by side, in flight order, for the flights that
+// take part when the pair step begins: the loop over the pairs reads this
+// one compact array rather than the flight tables.
 struct PairFacts {
+    qint64 flight = 0;
     bool eligible = false;
     double latitude = 0;
+    double longitude = 0;
+    double sine = 0;
+    double cosine = 0;
     double reach = 0;
 };
 
@@ -31,6 +38,14 @@ bool clearlyApart(const PairFacts& a, const PairFacts& b) {
     return 60 * std::fabs(a.latitude - b.latitude) > reach + reach * kApartMarginFactor + kApartMarginNM;
 }
 
+// The search's first test itself, on the same operands in the same order:
+// the present positions farther apart than the two flights can cover.
+bool outOfReach(Corvane& app, const PairFacts& a, const PairFacts& b) {
+    const double d0 = conflict::distanceWithTrig(app, a.latitude, a.longitude, a.sine, a.cosine, b.latitude,
+                                                 b.longitude, b.sine, b.cosine);
+    return d0 > b.reach + a.reach;
+}
+
 }  // namespace
 
 bool Corvane::isPairEligible(qint64 f) {
@@ -39,7 +54,8 @@ bool Corvane::isPairEligible(qint64 f) {
 
 bool Corvane::cycleEventPass(qint64 cycleEpoch) {
     refreshRoutings();
-    platform().pumpEvents();
+    // With nothing pending a pump would run nothing.
+    if (platform().eventsPending()) platform().pumpEvents();
     if (epoch == cycleEpoch) return true;
     // A restart rebuilt the tables under this cycle; it ends here, unfinished.
     fLoop = false;
@@ -48,42 +64,55 @@ bool Corvane::cycleEventPass(qint64 cycleEpoch) {
 
 bool Corvane::searchPairs(qint64 cycleEpoch) {
     const ProfileSpan span(cycleProfile, &CycleProfile::pairs);
-    // Eligibility is worked out once per cycle; only a resolution changes
-    // it, and only for the two flights it resolved.
+    // Worked out once per cycle; only a resolution changes a flight's facts,
+    // and only for the two flights it resolved, which can only leave the
+    // search: the flights eligible now are the only ones the loop visits.
     static thread_local std::vector<PairFacts> facts;
-    const auto note = [&](qint64 f) {
-        PairFacts& p = facts[static_cast<std::size_t>(f)];
+    const auto note = [&](PairFacts& p) {
+        const qint64 f = p.flight;
         p.eligible = isPairEligible(f);
         if (!p.eligible) return;
         p.latitude = routelat(f, 1);
+        p.longitude = routelong(f, 1);
+        const double b = (90 - p.latitude) / rad;
+        p.sine = std::sin(b);
+        p.cosine = std::cos(b);
         p.reach = static_cast<double>(flightcrzspd[f]) / 60 * static_cast<double>(pAhead);
     };
-    facts.assign(static_cast<std::size_t>(flightCount()), PairFacts{});
-    for (qint64 f = 0; f <= flightname.ubound(); ++f) note(f);
+    facts.clear();
+    for (qint64 f = 0; f <= flightname.ubound(); ++f) {
+        PairFacts p;
+        p.flight = f;
+        note(p);
+        if (p.eligible) facts.push_back(p);
+    }
 
     // Every pair of eligible flights, lower flight number first. Pending
     // events run before each pair; Stop and a restart take effect there.
-    for (qint64 j = 0; j <= flightname.ubound() - 1; ++j) {
-        if (!facts[static_cast<std::size_t>(j)].eligible) continue;
-        for (qint64 i = j + 1; i <= flightname.ubound(); ++i) {
-            if (!facts[static_cast<std::size_t>(i)].eligible) continue;
+    const std::size_t count = facts.size();
+    for (std::size_t jk = 0; jk + 1 < count; ++jk) {
+        PairFacts& a = facts[jk];
+        if (!a.eligible) continue;
+        for (std::size_t ik = jk + 1; ik < count; ++ik) {
+            PairFacts& b = facts[ik];
+            if (!b.eligible) continue;
             if (!fLoop) {
                 endOfRun();
                 return false;
             }
             if (!cycleEventPass(cycleEpoch)) return false;
             if (fStop) return false;
-            if (clearlyApart(facts[static_cast<std::size_t>(j)], facts[static_cast<std::size_t>(i)])) {
+            if (clearlyApart(a, b) || (fFastConflict && outOfReach(*this, a, b))) {
                 // As the search leaves such a pair.
                 sol = 0;
                 fConflict = false;
                 continue;
             }
-            const PairOutcome outcome = resolvePair(j, i, cycleEpoch);
+            const PairOutcome outcome = resolvePair(a.flight, b.flight, cycleEpoch);
             if (outcome == PairOutcome::Stop) return false;
             if (outcome != PairOutcome::NoConflict) {
-                note(j);
-                note(i);
+                note(a);
+                note(b);
             }
             if (outcome == PairOutcome::Tower || outcome == PairOutcome::Acas) break;
         }

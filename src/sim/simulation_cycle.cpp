@@ -36,17 +36,7 @@ void Corvane::App20MainLoop() {
     ctrcycle += 1;
     resetAirspace();
 
-    // Advance every moving flight. Any status but "TMA" lasts one cycle; the
-    // test is made before the advance, so a flight that lands now is cleared too.
-    {
-        const ProfileSpan span(cycleProfile, &CycleProfile::advance);
-        for (qint64 f = 0; f <= flightname.ubound(); ++f) {
-            if (!isMoving(f)) continue;
-            App30NextPosition(f);
-            if (!textEq(flightstatus[f], kTMA)) flightstatus[f].clear();
-        }
-    }
-
+    advanceFlights();
     buildHotzones();
 
     if (!searchPairs(cycleEpoch)) return;
@@ -89,6 +79,17 @@ void Corvane::App20MainLoop() {
         if (!textEq(flightphase[f], kLanded)) return;
     }
     endOfRun();
+}
+
+void Corvane::advanceFlights() {
+    const ProfileSpan span(cycleProfile, &CycleProfile::advance);
+    // Any status but "TMA" lasts one cycle; the test is made before the
+    // advance, so a flight that lands now is cleared too.
+    for (qint64 f = 0; f <= flightname.ubound(); ++f) {
+        if (!isMoving(f)) continue;
+        App30NextPosition(f);
+        if (!textEq(flightstatus[f], kTMA)) flightstatus[f].clear();
+    }
 }
 
 void Corvane::endOfRun() {

@@ -15,11 +15,11 @@
 #define CVN_COUNT_ALLOCATIONS 1
 #endif
 
-#if CVN_COUNT_ALLOCATIONS
 namespace {
 thread_local long tAllocations = 0;
 }  // namespace
 
+#if CVN_COUNT_ALLOCATIONS
 // Every allocation of this test program, Qt's and the standard library's
 // included, passes here on its way to the C library's allocator (a sanitizer
 // build has its own allocator and skips the count).
@@ -44,6 +44,27 @@ void* realloc(void* p, std::size_t size) {
 #endif
 
 using namespace cvn;
+
+namespace {
+
+// The 96-flight random scenario after 200 cycles, its hot zones built on
+// the calling thread: the work spread over threads hands its jobs to the
+// thread pool, which allocates.
+class Warmed96 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!CVN_COUNT_ALLOCATIONS) GTEST_SKIP() << "a sanitizer build counts no allocations";
+        app.PrefsDefaults();
+        app.hotzoneThreads = 1;
+        cvn::testing::startScenario(app, QStringLiteral("Random"));
+        ASSERT_EQ(app.flightCount(), 96);
+        cvn::testing::runToEnd(app, 200);
+    }
+    cvn::testing::TestApp t{741};
+    Corvane& app = t.app;
+};
+
+}  // namespace
 
 TEST(HotPath, DistanceTrackAndTriangleDoNotAllocate) {
 #if !CVN_COUNT_ALLOCATIONS
@@ -76,19 +97,8 @@ TEST(HotPath, DistanceTrackAndTriangleDoNotAllocate) {
 
 // The hot zones of every moving flight and the search of every pair, on a
 // warmed-up cycle of the 96-flight random scenario in which no conflict is
-// found (a resolution writes texts). On one thread: the work spread over
-// threads hands its jobs to the thread pool, which allocates.
-TEST(HotPath, HotZonesAndPairSearchOfA96FlightCycleDoNotAllocate) {
-#if !CVN_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "a sanitizer build counts no allocations";
-#else
-    cvn::testing::TestApp t(741);
-    Corvane& app = t.app;
-    app.PrefsDefaults();
-    app.hotzoneThreads = 1;
-    cvn::testing::startScenario(app, QStringLiteral("Random"));
-    ASSERT_EQ(app.flightCount(), 96);
-    cvn::testing::runToEnd(app, 200);
+// found (a resolution writes texts).
+TEST_F(Warmed96, HotZonesAndPairSearchOfACycleDoNotAllocate) {
     qint64 moving = 0;
     for (qint64 f = 0; f <= app.flightname.ubound(); ++f) moving += app.isMoving(f) ? 1 : 0;
     ASSERT_GT(moving, 20);
@@ -104,5 +114,34 @@ TEST(HotPath, HotZonesAndPairSearchOfA96FlightCycleDoNotAllocate) {
     ASSERT_EQ(app.ctrconf, conflicts) << "a conflict was found: choose another cycle";
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(t.platform.pumpCount, 0);
-#endif
+}
+
+// The simulation steps of a whole warmed-up cycle of the same scenario: the
+// advance of every moving flight, the hot zones on one thread and the pair
+// search, in cycles that find no conflict. The cycle's other steps (the
+// radar's display list, the flights list and the window's texts) build
+// texts for the window and are not counted here.
+TEST_F(Warmed96, TheSimulationStepsOfCyclesDoNotAllocate) {
+
+    const auto simulate = [&] {
+        app.advanceFlights();
+        app.buildHotzones();
+        return app.searchPairs(app.epoch);
+    };
+    app.fLoop = true;
+    ASSERT_TRUE(simulate());  // warm up
+    const qint64 conflicts = app.ctrconf;
+    qint64 mover = 0;
+    while (mover < app.flightCount() - 1 && !app.isMoving(mover)) ++mover;
+    ASSERT_TRUE(app.isMoving(mover));
+    const double firstLatitude = app.routelat(mover, 1);
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        const long before = tAllocations;
+        ASSERT_TRUE(simulate());
+        const long allocations = tAllocations - before;
+        ASSERT_EQ(app.ctrconf, conflicts) << "a conflict was found: choose another cycle";
+        EXPECT_EQ(allocations, 0);
+    }
+    EXPECT_NE(app.routelat(mover, 1), firstLatitude) << "the flights did not move";
 }

@@ -76,6 +76,57 @@ TEST_F(Cycle, StopInsideACycleReturnsAtOnceWithoutRefreshing) {
     EXPECT_EQ(app.ctrcycle, 3);
 }
 
+TEST_F(Cycle, APassWithNothingPendingDoesNotPump) {
+    run.pressRun();
+    runCycles(2);
+    t.pendingAnswer = [] { return false; };
+    const int pumps = t.pumpCount;
+    const int queries = t.pendingQueries;
+    app.TimerSim_Action();
+    EXPECT_EQ(t.pendingQueries, queries + 15);  // still one pass per pair
+    EXPECT_EQ(t.pumpCount, pumps);
+    EXPECT_EQ(app.ctrcycle, 3);
+    EXPECT_EQ(app.tmr, 180);
+}
+
+// Nothing is pending at the first passes of the cycle; at the fourth an
+// event is, and it takes effect before the fourth pair as it always did.
+TEST(CyclePending, AnEventPendingAtAPassTakesEffectBeforeThatPair) {
+    const struct {
+        const char* what;
+        void (*action)(ScenarioRun&);
+        qint64 tmrAfter;  // the clock after the cycle
+        bool otherScenario;
+    } cases[] = {
+        {"Stop", [](ScenarioRun& r) { r.app.stopRun(); }, 120, false},
+        {"restart",
+         [](ScenarioRun& r) {
+             r.t.platform.stopTimer(TimerId::Sim);
+             r.app.fLoop = false;
+             r.app.pScenario = QStringLiteral("Switzerland");
+             r.app.App10Start();
+         },
+         0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScenarioRun run("Box");
+        TestPlatform& t = run.t.platform;
+        run.pressRun();
+        for (int k = 0; k < 2; ++k) run.app.TimerSim_Action();
+        int passes = 0;
+        t.pendingAnswer = [&passes] { return ++passes == 4; };
+        t.onPump = [&run, &c] { c.action(run); };
+        const int pumps = t.pumpCount;
+        run.app.TimerSim_Action();
+        EXPECT_EQ(passes, 4) << "no pair after the one the event ran before";
+        EXPECT_EQ(t.pumpCount, pumps + 1);
+        EXPECT_EQ(run.app.tmr, c.tmrAfter);
+        EXPECT_EQ(textEq(run.app.selectedSceneText(), QStringLiteral("Switzerland")), c.otherScenario);
+        EXPECT_EQ(run.app.cycleDepth, 0);
+    }
+}
+
 TEST_F(Cycle, BreakLetsTheCycleFinishAndStartsNoFurtherCycleUntilContinue) {
     run.pressRun();
     runCycles(2);

@@ -37,6 +37,11 @@ void TestPlatform::pumpEvents() {
     if (onPump) onPump();
 }
 
+bool TestPlatform::eventsPending() {
+    ++pendingQueries;
+    return !pendingAnswer || pendingAnswer();
+}
+
 void TestPlatform::startTimer(TimerId id, int periodMs, bool repeating) {
     timers[id] = TimerState{true, periodMs, repeating};
 }

@@ -44,6 +44,10 @@ public:
 
     std::function<void()> onPump;    // runs at every event pass
     int pumpCount = 0;
+    // What eventsPending() answers, asked once per pass; empty: something
+    // is always pending, so that every pass pumps.
+    std::function<bool()> pendingAnswer;
+    int pendingQueries = 0;
 
     double clockMicros = 0;          // the microsecond clock; advance it by hand
     QDateTime now = QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0));
@@ -81,6 +85,7 @@ public:
     [[noreturn]] void exitProcess(int code) override;
     [[noreturn]] void quitInOrder(int code) override;
     void pumpEvents() override;
+    bool eventsPending() override;
     double microseconds() override { return clockMicros; }
     QDateTime localNow() override { return now; }
     void startTimer(TimerId id, int periodMs, bool repeating) override;
