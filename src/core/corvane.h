@@ -318,6 +318,7 @@ public:
         f(stabname), f(stabpath);
     }
     void appendScenarioFile(const QString& name, const QString& path);
+
     bool fImp = false;
     QString impname;
     QString imppath;
