@@ -12,17 +12,20 @@ TrialGuard::TrialGuard(Corvane& app, qint64 f)
       flightdist_(app.flightdist[f]),
       flightphase_(app.flightphase[f]),
       flightstatus_(app.flightstatus[f]),
-      ctrwpt_(app.ctrwpt) {
+      ctrwpt_(app.ctrwpt),
+      navCount_(app.navid.count()),
+      firstDrop_(app.navDrops.rows.size()) {
+    points_.reserve(static_cast<std::size_t>(app.routemax + 1));
     for (qint64 k = 0; k <= app.routemax; ++k) {
         points_.push_back({app.routename(f, k), app.routelat(f, k), app.routelong(f, k), app.routetrk(f, k),
                            app.routedist(f, k), app.routealt(f, k)});
     }
-    for (qint64 row = 0; row <= app.navid.ubound(); ++row) {
-        navid_.push_back(app.navid[row]);
-        navlat_.push_back(app.navlat[row]);
-        navlong_.push_back(app.navlong[row]);
-        navgenerated_.push_back(app.navgenerated[row]);
-    }
+    ++app.navDrops.trials;
+}
+
+TrialGuard::~TrialGuard() {
+    // The outermost trial's end settles every drop made under it.
+    if (--app_.navDrops.trials == 0) app_.navDrops.rows.clear();
 }
 
 qint64 TrialGuard::refuse() {
@@ -40,14 +43,18 @@ qint64 TrialGuard::refuse() {
     app_.flightphase[f_] = flightphase_;
     app_.flightstatus[f_] = flightstatus_;
     app_.ctrwpt = ctrwpt_;
-    app_.forEachNavColumn([](auto& column) { column.clear(); });
-    for (std::size_t row = 0; row < navid_.size(); ++row) {
-        app_.navid.append(navid_[row]);
-        app_.navlat.append(navlat_[row]);
-        app_.navlong.append(navlong_[row]);
-        app_.navgenerated.append(navgenerated_[row]);
-    }
+    restoreNavaids();
     return -1;
+}
+
+void TrialGuard::restoreNavaids() {
+    std::vector<NavaidDrops::Dropped>& dropped = app_.navDrops.rows;
+    while (dropped.size() > firstDrop_) {
+        app_.insertNavaid(dropped.back().row, dropped.back().record);
+        dropped.pop_back();
+    }
+    // What is left beyond the old length was appended under this guard.
+    app_.forEachNavColumn([this](auto& column) { column.resize(navCount_ - 1); });
 }
 
 }  // namespace conflict

@@ -11,9 +11,15 @@ namespace cvn::conflict {
 // counter and the navaid table (a dropped turn waypoint takes its row
 // with it). A manoeuvre that finds on the way that it cannot be made puts
 // all of it back, so that a refused manoeuvre leaves no trace.
+//
+// Of the navaid table only the changes are kept: the length it had, and the
+// rows dropped since, which the table itself records while a guard lives.
+// Rows are only ever appended at the end, so putting the dropped rows back in
+// reverse order and cutting the table to its old length restores it exactly.
 class TrialGuard {
 public:
     TrialGuard(Corvane& app, qint64 f);
+    ~TrialGuard();
     TrialGuard(const TrialGuard&) = delete;
     TrialGuard& operator=(const TrialGuard&) = delete;
 
@@ -28,6 +34,8 @@ private:
         qint64 alt;
     };
 
+    void restoreNavaids();
+
     Corvane& app_;
     qint64 f_;
     std::vector<Point> points_;
@@ -36,10 +44,8 @@ private:
     QString flightphase_;
     QString flightstatus_;
     qint64 ctrwpt_;
-    std::vector<QString> navid_;
-    std::vector<double> navlat_;
-    std::vector<double> navlong_;
-    std::vector<bool> navgenerated_;
+    qint64 navCount_;         // navaid rows when the guard was made
+    std::size_t firstDrop_;  // this guard's first entry in the table's drop record
 };
 
 }  // namespace cvn::conflict

@@ -71,6 +71,12 @@ public:
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 
+    // Inserts before index i; i one past the upper bound appends.
+    void insertAt(qint64 i, const T& value) {
+        if (i < 0 || i > static_cast<qint64>(items_.size())) raiseOutOfBounds(i, count());
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i), Slot::make(value));
+    }
+
     // Resizes to the given upper bound; -1 empties. New elements hold the
     // element type's zero value.
     void resize(qint64 upperBound) {
@@ -98,6 +104,35 @@ private:
 
     std::vector<Stored> items_;
 };
+
+// The fewest and the most rows among the columns that the visitor passes
+// on; forEach(f) calls f once per column, as the tables' visitors do.
+struct LengthSpan {
+    qint64 shortest = 0;
+    qint64 longest = 0;
+    bool equal() const { return shortest == longest; }
+};
+
+template <typename ForEach>
+LengthSpan lengthSpan(ForEach&& forEach) {
+    LengthSpan span{-1, -1};
+    forEach([&span](const auto& column) {
+        const qint64 rows = column.count();
+        if (span.shortest < 0 || rows < span.shortest) span.shortest = rows;
+        if (rows > span.longest) span.longest = rows;
+    });
+    return span;
+}
+
+// Raises the "Out of bounds" error unless the columns have equal lengths,
+// naming the table's last row and the shortest column's bound: a column left
+// behind by a table change shows at that change, not at a later read of the
+// row it lacks. A few comparisons per change, so it is always on.
+template <typename ForEach>
+void requireEqualLengths(ForEach&& forEach) {
+    const LengthSpan span = lengthSpan(forEach);
+    if (!span.equal()) raiseOutOfBounds(span.longest - 1, span.shortest - 1);
+}
 
 // A two-dimensional table [row][column], sized to fixed upper bounds and
 // then written in place. Access is checked like Column.

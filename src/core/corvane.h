@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/errors.h"
 #include "core/platform.h"
+#include "core/table_rows.h"
 #include "core/vector_figure.h"
 
 #include <QDateTime>
@@ -54,6 +55,7 @@ public:
     void forEachAdColumn(F&& f) {
         f(adname), f(adlat), f(adlong), f(adalt);
     }
+    void appendAerodrome(const AerodromeRecord& row);
 
     // ---- Aircraft type table actab ----------------------------------------------
     Column<QString> actype;   // 4-character code, unique
@@ -69,6 +71,7 @@ public:
     void forEachAcColumn(F&& f) {
         f(actype), f(acclbspd), f(accrzspd), f(acdesspd), f(acmaxalt), f(acroc), f(acrod), f(acmtow);
     }
+    void appendAircraftType(const AircraftTypeRecord& row);
 
     // ---- Navaid table navtab ------------------------------------------------------
     Column<QString> navid;  // 1 to 5 characters
@@ -82,6 +85,11 @@ public:
     void forEachNavColumn(F&& f) {
         f(navid), f(navlat), f(navlong), f(navgenerated);
     }
+    void appendNavaid(const NavaidRecord& row);
+    void insertNavaid(qint64 at, const NavaidRecord& row);
+    // While a trial manoeuvre runs, the dropped row is kept in navDrops.
+    void dropNavaid(qint64 row);
+    NavaidDrops navDrops;
 
     // ---- Flight table flighttab -------------------------------------------------
     // Scenario columns.
@@ -125,6 +133,10 @@ public:
         forEachFlightTypeColumn(f);
         forEachFlightStateColumn(f);
     }
+    // The flight's own columns, then the type lookup's performance columns.
+    void appendFlight(const FlightRecord& row);
+    // The state a flight starts a run with.
+    void appendFlightStartState();
     qint64 flightCount() const { return flightname.count(); }
 
     // ---- Route table routetab [flight][point 0..routemax] ------------------------
@@ -302,6 +314,13 @@ public:
     // One entry per scenario file; name and path are kept apart.
     Column<QString> stabname;
     Column<QString> stabpath;
+
+    template <typename F>
+    void forEachScenarioFileColumn(F&& f) {
+        f(stabname), f(stabpath);
+    }
+    void appendScenarioFile(const QString& name, const QString& path);
+
     bool fImp = false;
     QString impname;
     QString imppath;
@@ -484,6 +503,7 @@ public:
     void forEachPopupSceneColumn(F&& f) {
         f(popupSceneText), f(popupScenePath);
     }
+    void appendSceneChoice(const QString& text, const QString& path);
     // The main window's set-up as far as the logic goes: refills the scenario
     // chooser from the built-in scenarios and the scenario-file list as it
     // stands, selects the scenario to be loaded, and starts the shown run

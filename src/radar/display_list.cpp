@@ -10,6 +10,7 @@ void Corvane::appendDisplayItem(const QString& type, qint64 x, qint64 y, const Q
     ztxt.append(text);
     zcol.append(colour);
     zfig.append(figure);
+    requireEqualLengths([this](auto&& f) { forEachDisplayColumn(f); });
 }
 
 }  // namespace cvn

@@ -34,10 +34,7 @@ void Corvane::waypointDraw(qint64 f, qint64 k) {
                         textEq(name, QStringLiteral("BOD")))) {
         return;
     }
-    navid.append(name);
-    navlat.append(routelat(f, k));
-    navlong.append(routelong(f, k));
-    navgenerated.append(true);
+    appendNavaid({name, routelat(f, k), routelong(f, k), true});
 }
 
 }  // namespace cvn

@@ -28,14 +28,8 @@ constexpr AircraftType kBuiltInTypes[] = {
 // Appends without emptying the table first; callers empty it when needed.
 void Corvane::fillAircraft() {
     for (const AircraftType& t : kBuiltInTypes) {
-        actype.append(QString::fromLatin1(t.type));
-        acclbspd.append(t.climbSpeed);
-        accrzspd.append(t.cruiseSpeed);
-        acdesspd.append(t.descentSpeed);
-        acmaxalt.append(t.maxAltitude);
-        acroc.append(t.rateOfClimb);
-        acrod.append(t.rateOfDescent);
-        acmtow.append(t.maxTakeOffMass);
+        appendAircraftType({QString::fromLatin1(t.type), t.climbSpeed, t.cruiseSpeed, t.descentSpeed, t.maxAltitude,
+                            t.rateOfClimb, t.rateOfDescent, t.maxTakeOffMass});
     }
 }
 

@@ -8,24 +8,17 @@ namespace cvn {
 void Corvane::appendScenarioRows(const BuiltInScenario& scenario) {
     CVN_METHOD("Corvane.appendScenarioRows");
     for (const AerodromeRow& row : scenario.aerodromes) {
-        adname.append(QString::fromLatin1(row.name));
-        adlat.append(convertLatTextNum(QString::fromLatin1(row.latitude)));
-        adlong.append(convertLongTextNum(QString::fromLatin1(row.longitude)));
-        adalt.append(row.elevation);
+        appendAerodrome({QString::fromLatin1(row.name), convertLatTextNum(QString::fromLatin1(row.latitude)),
+                         convertLongTextNum(QString::fromLatin1(row.longitude)), row.elevation});
     }
     for (const FlightRow& row : scenario.flights) {
-        flightname.append(QString::fromLatin1(row.name));
-        flightorig.append(QString::fromLatin1(row.origin));
-        flightdest.append(QString::fromLatin1(row.destination));
-        flightstd.append(convertTimeNum(QString::fromLatin1(row.departure)));
-        flightcrzalt.append(row.cruiseAltitude);
-        getACdata(QString::fromLatin1(row.type));
+        appendFlight({QString::fromLatin1(row.name), QString::fromLatin1(row.origin),
+                      QString::fromLatin1(row.destination), convertTimeNum(QString::fromLatin1(row.departure)),
+                      row.cruiseAltitude, QString::fromLatin1(row.type)});
     }
     for (const NavaidRow& row : scenario.navaids) {
-        navid.append(QString::fromLatin1(row.name));
-        navlat.append(convertLatTextNum(QString::fromLatin1(row.latitude)));
-        navlong.append(convertLongTextNum(QString::fromLatin1(row.longitude)));
-        navgenerated.append(false);
+        appendNavaid({QString::fromLatin1(row.name), convertLatTextNum(QString::fromLatin1(row.latitude)),
+                      convertLongTextNum(QString::fromLatin1(row.longitude)), false});
     }
 }
 

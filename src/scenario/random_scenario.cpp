@@ -53,10 +53,9 @@ void placeAerodromes(Corvane& app, const Area& area, qint64 planned) {
             if (farFromOthers(app, latitude, longitude)) break;
             if (++rejections > kMaxRejections) return;
         }
-        app.adname.append(QStringLiteral("AD") + padLeftZeros(QString::number(i + 1), 2));
-        app.adlat.append(latitude);
-        app.adlong.append(longitude);
-        app.adalt.append(platform.randomInt(0, 20) * 100);
+        const qint64 elevation = platform.randomInt(0, 20) * 100;
+        app.appendAerodrome(
+            {QStringLiteral("AD") + padLeftZeros(QString::number(i + 1), 2), latitude, longitude, elevation});
     }
 }
 
@@ -112,16 +111,13 @@ void Corvane::Scenario8Random() {
             } while (textEq(destination, origin));
             departure = drawDeparture(*this, f, origin);
         }
-        flightname.append(QStringLiteral("XY") + padLeftZeros(QString::number(f + 1), 3));
-        flightorig.append(origin);
-        flightdest.append(destination);
-        flightstd.append(departure);
-
+        // The type is drawn before the cruise level, which depends on it.
         const qint64 t = random.randomInt(0, actype.ubound());
-        getACdata(actype[t]);
         const qint64 lowest = acmtow[t] > 10000 ? 10 : 5;
         const qint64 highest = truncToInt(static_cast<double>(acmaxalt[t]) / 1000);
-        flightcrzalt.append(random.randomInt(lowest, highest) * 1000);
+        const qint64 cruiseAltitude = random.randomInt(lowest, highest) * 1000;
+        appendFlight({QStringLiteral("XY") + padLeftZeros(QString::number(f + 1), 3), origin, destination, departure,
+                      cruiseAltitude, actype[t]});
     }
 
     rndlat = area.centreLat;

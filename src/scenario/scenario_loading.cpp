@@ -65,7 +65,7 @@ void Corvane::App13InitScenario() {
     // Turn waypoints belong to the routes of a run, not to the scenario: a
     // start keeps none of them, also when it keeps the edited tables.
     for (qint64 i = navid.ubound(); i >= 0; --i) {
-        if (navgenerated[i]) forEachNavColumn([i](auto& column) { column.removeAt(i); });
+        if (navgenerated[i]) dropNavaid(i);
     }
 
     fieldTotalText = QString::number(flightname.ubound() + 1);
@@ -73,13 +73,8 @@ void Corvane::App13InitScenario() {
 
     // Every flight starts afresh, also when the kept tables ran before.
     forEachFlightStateColumn([](auto& column) { column.clear(); });
-    for (qint64 f = 0; f <= flightname.ubound(); ++f) {
-        flightphase.append(QStringLiteral("boarding"));
-        flightstatus.append(QString());
-        flightdist.append(0.0);
-        flighteta.append(0);
-        flightconf.append(0);
-    }
+    for (qint64 f = 0; f <= flightname.ubound(); ++f) appendFlightStartState();
+    requireEqualLengths([this](auto&& f) { forEachFlightColumn(f); });
     platform().viewChanged(ViewChange::Restart);
 }
 

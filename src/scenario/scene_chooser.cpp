@@ -5,11 +5,6 @@ namespace cvn {
 
 namespace {
 
-void addRow(Corvane& app, const QString& text, const QString& path) {
-    app.popupSceneText.append(text);
-    app.popupScenePath.append(path);
-}
-
 // Last row whose text equals the name, -1 when none does.
 qint64 lastRowNamed(const Corvane& app, const QString& name) {
     qint64 found = -1;
@@ -29,11 +24,11 @@ void Corvane::App12Window() {
     CVN_METHOD("Corvane.App12Window");
     forEachPopupSceneColumn([](auto& column) { column.clear(); });
     for (const BuiltInEntry& entry : kBuiltInScenarios) {
-        if (!entry.adminOnly || fAdmin) addRow(*this, QString::fromLatin1(entry.name), QString());
+        if (!entry.adminOnly || fAdmin) appendSceneChoice(QString::fromLatin1(entry.name), QString());
     }
     if (stabname.ubound() >= 0) {
-        addRow(*this, QStringLiteral("-"), QString());
-        for (qint64 k = 0; k <= stabname.ubound(); ++k) addRow(*this, stabname[k], stabpath[k]);
+        appendSceneChoice(QStringLiteral("-"), QString());
+        for (qint64 k = 0; k <= stabname.ubound(); ++k) appendSceneChoice(stabname[k], stabpath[k]);
     }
 
     // The setting names a row by its text; an exported file may be named

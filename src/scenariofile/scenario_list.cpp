@@ -36,12 +36,10 @@ QString Corvane::scenarioFolder() { return platform_.appDataFolder() + QStringLi
 
 void Corvane::listScenarioFiles() {
     CVN_METHOD("Corvane.listScenarioFiles");
-    stabname.clear();
-    stabpath.clear();
+    forEachScenarioFileColumn([](auto& column) { column.clear(); });
     QString imported;
     if (fImp) {
-        stabname.append(impname);
-        stabpath.append(imppath);
+        appendScenarioFile(impname, imppath);
         imported = QFileInfo(imppath).canonicalFilePath();
     }
     const QFileInfoList entries = QDir(scenarioFolder()).entryInfoList(QDir::Files, QDir::Name);
@@ -50,8 +48,7 @@ void Corvane::listScenarioFiles() {
         // The registered import is listed once, first.
         if (!imported.isEmpty() && entry.canonicalFilePath() == imported) continue;
         if (!beginsAsScenario(entry.absoluteFilePath())) continue;
-        stabname.append(entry.fileName());
-        stabpath.append(QDir::toNativeSeparators(entry.absoluteFilePath()));
+        appendScenarioFile(entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath()));
     }
     sortScenarios();
 }

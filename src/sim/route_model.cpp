@@ -37,7 +37,7 @@ void Corvane::waypointWithdraw(qint64 f, qint64 k) {
     // the same name stays.
     for (qint64 row = 0; row <= navid.ubound(); ++row) {
         if (navgenerated[row] && textEq(navid[row], name)) {
-            forEachNavColumn([row](auto& column) { column.removeAt(row); });
+            dropNavaid(row);
             return;
         }
     }

@@ -30,24 +30,13 @@ protected:
     }
 
     void addAerodrome(const char* name, double lat, double lon, qint64 alt = 0) {
-        app.adname.append(QString::fromLatin1(name));
-        app.adlat.append(lat);
-        app.adlong.append(lon);
-        app.adalt.append(alt);
+        app.appendAerodrome({QString::fromLatin1(name), lat, lon, alt});
     }
 
     qint64 addFlight(const char* name, const char* type, const char* orig, const char* dest, qint64 cruise) {
-        app.flightname.append(QString::fromLatin1(name));
-        app.flightorig.append(QString::fromLatin1(orig));
-        app.flightdest.append(QString::fromLatin1(dest));
-        app.flightstd.append(0);
-        app.flightcrzalt.append(cruise);
-        app.getACdata(QString::fromLatin1(type));
-        app.flightphase.append(QStringLiteral("boarding"));
-        app.flightstatus.append(QString());
-        app.flightdist.append(0.0);
-        app.flighteta.append(0);
-        app.flightconf.append(0);
+        app.appendFlight({QString::fromLatin1(name), QString::fromLatin1(orig), QString::fromLatin1(dest), 0, cruise,
+                          QString::fromLatin1(type)});
+        app.appendFlightStartState();
         return app.flightname.ubound();
     }
 

@@ -96,10 +96,7 @@ TEST_F(RouteMarkers, WaypointDrawCopiesOnlyTurnWaypoints) {
 }
 
 TEST_F(RouteMarkers, WaypointDrawAppendsAfterTheScenarioNavaids) {
-    app.navid.append(QStringLiteral("R0102"));  // a scenario navaid of the same name
-    app.navlat.append(47.0);
-    app.navlong.append(8.0);
-    app.navgenerated.append(false);
+    app.appendNavaid({QStringLiteral("R0102"), 47.0, 8.0, false});  // a scenario navaid of the same name
     setRoute(0, {{"PREV", 46.5, 7.5}, {"PPOS", 46.6, 7.6}, {"R0102", 46.75, 7.25}, {"LSGG", 46.2, 6.1}});
     app.waypointDraw(0, 2);
     app.waypointDraw(0, 2);  // each call copies again

@@ -8,16 +8,10 @@ using namespace cvn::testing;
 class StaticMap : public RadarTest {
 protected:
     void addAerodrome(const char* name, double lat, double lon) {
-        app.adname.append(QString::fromUtf8(name));
-        app.adlat.append(lat);
-        app.adlong.append(lon);
-        app.adalt.append(0);
+        app.appendAerodrome({QString::fromUtf8(name), lat, lon, 0});
     }
     void addNavaid(const char* name, double lat, double lon, bool generated = false) {
-        app.navid.append(QString::fromUtf8(name));
-        app.navlat.append(lat);
-        app.navlong.append(lon);
-        app.navgenerated.append(generated);
+        app.appendNavaid({QString::fromUtf8(name), lat, lon, generated});
     }
 };
 

@@ -85,10 +85,7 @@ TEST_F(RadarTest, DateLineAirspaceFromTheScenarioModel) {
     // Two aerodromes on the equator either side of 180 degrees: the airspace
     // runs from 178 30 E across 180 to 178 40 W and from 1 S to 0 50 N.
     for (auto [name, lon] : {std::pair{"ADEA", 179.0}, {"ADWE", -(178 + 54.0 / 60)}}) {
-        app.adname.append(QString::fromLatin1(name));
-        app.adlat.append(0);
-        app.adlong.append(lon);
-        app.adalt.append(0);
+        app.appendAerodrome({QString::fromLatin1(name), 0, lon, 0});
     }
     selectScene(QStringLiteral("Imported"));
     app.App13InitAirspace();

@@ -21,10 +21,7 @@ double dm(double degrees, double minutes) { return degrees < 0 ? degrees - minut
 void setAerodromes(Corvane& app, const std::vector<Point>& points) {
     app.forEachAdColumn([](auto& column) { column.clear(); });
     for (std::size_t i = 0; i < points.size(); ++i) {
-        app.adname.append(QStringLiteral("A%1").arg(i));
-        app.adlat.append(points[i].latitude);
-        app.adlong.append(points[i].longitude);
-        app.adalt.append(0);
+        app.appendAerodrome({QStringLiteral("A%1").arg(i), points[i].latitude, points[i].longitude, 0});
     }
 }
 

@@ -19,10 +19,7 @@ struct CapCase {
 
 void addMeridianFlight(Corvane& app, qint64 k, const CapCase& c) {
     const QString destination = QStringLiteral("D%1").arg(k, 3, 10, QChar(u'0'));
-    app.adname.append(destination);
-    app.adlat.append(c.latitude);
-    app.adlong.append(0);
-    app.adalt.append(0);
+    app.appendAerodrome({destination, c.latitude, 0, 0});
     app.flightname.append(QStringLiteral("F%1").arg(k));
     app.flightorig.append(QStringLiteral("ORIG"));
     app.flightdest.append(destination);
@@ -63,10 +60,7 @@ TEST(InitialRoutes, RoutesUpTo500NmCapTheCruiseAt1000FtFor10NmAndLongerOnesKeepI
     };
     TestApp t;
     Corvane& app = t.app;
-    app.adname.append(QStringLiteral("ORIG"));
-    app.adlat.append(0);
-    app.adlong.append(0);
-    app.adalt.append(0);
+    app.appendAerodrome({QStringLiteral("ORIG"), 0, 0, 0});
     qint64 flights = 0;
     for (const CapCase& c : cases) addMeridianFlight(app, flights++, c);
     app.App13InitRoutings();

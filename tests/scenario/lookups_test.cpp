@@ -8,10 +8,7 @@ using cvn::testing::TestApp;
 namespace {
 
 void addAerodrome(Corvane& app, const char* name, double latitude, double longitude, qint64 elevation) {
-    app.adname.append(QString::fromLatin1(name));
-    app.adlat.append(latitude);
-    app.adlong.append(longitude);
-    app.adalt.append(elevation);
+    app.appendAerodrome({QString::fromLatin1(name), latitude, longitude, elevation});
 }
 
 void addFlight(Corvane& app, const char* origin, const char* destination, const char* type) {

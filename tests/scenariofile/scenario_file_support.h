@@ -153,39 +153,22 @@ inline void expectReadBackEqual(const Tables& written, const Tables& read) {
 inline double degrees(qint64 d, qint64 m, double s) { return static_cast<double>(d) + static_cast<double>(m) / 60 + s / 3600; }
 
 inline void addAircraft(Corvane& app, const char* type, std::initializer_list<qint64> values) {
-    app.actype.append(QString::fromLatin1(type));
     const qint64* v = values.begin();
-    app.acclbspd.append(v[0]);
-    app.accrzspd.append(v[1]);
-    app.acdesspd.append(v[2]);
-    app.acmaxalt.append(v[3]);
-    app.acroc.append(v[4]);
-    app.acrod.append(v[5]);
-    app.acmtow.append(v[6]);
+    app.appendAircraftType({QString::fromLatin1(type), v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
 }
 
 inline void addAerodrome(Corvane& app, const char* name, double lat, double lon, qint64 alt) {
-    app.adname.append(QString::fromLatin1(name));
-    app.adlat.append(lat);
-    app.adlong.append(lon);
-    app.adalt.append(alt);
+    app.appendAerodrome({QString::fromLatin1(name), lat, lon, alt});
 }
 
 inline void addNavaid(Corvane& app, const char* name, double lat, double lon, bool generated = false) {
-    app.navid.append(QString::fromLatin1(name));
-    app.navlat.append(lat);
-    app.navlong.append(lon);
-    app.navgenerated.append(generated);
+    app.appendNavaid({QString::fromLatin1(name), lat, lon, generated});
 }
 
 inline void addFlight(Corvane& app, const char* name, const char* type, const char* orig, const char* dest, qint64 std,
                qint64 crzalt) {
-    app.flightname.append(QString::fromLatin1(name));
-    app.flightorig.append(QString::fromLatin1(orig));
-    app.flightdest.append(QString::fromLatin1(dest));
-    app.flightstd.append(std);
-    app.flightcrzalt.append(crzalt);
-    app.getACdata(QString::fromLatin1(type));
+    app.appendFlight({QString::fromLatin1(name), QString::fromLatin1(orig), QString::fromLatin1(dest), std, crzalt,
+                      QString::fromLatin1(type)});
 }
 
 // A scenario built by hand with a value of every kind: a southern and

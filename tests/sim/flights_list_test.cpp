@@ -6,10 +6,7 @@ namespace {
 class FlightsList : public RouteFixture {
 protected:
     void SetUp() override {
-        app.adname.append(QStringLiteral("DEST"));
-        app.adlat.append(0.5);
-        app.adlong.append(5);
-        app.adalt.append(1400);
+        app.appendAerodrome({QStringLiteral("DEST"), 0.5, 5, 1400});
         app.flightcol = -1;
     }
     qint64 flyingFlight(qint64 alt, const char* phase = "climb") {

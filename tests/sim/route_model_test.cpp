@@ -99,10 +99,7 @@ TEST_F(RouteModel, RemovingAGeneratedWaypointDeletesOnlyItsOwnNavaidRow) {
                    {"TOD", 0.75, 5, 0},
                    {"DEST", 1, 5, 0}});
     auto addNavaid = [&](const char* name, bool generated) {
-        app.navid.append(QString::fromUtf8(name));
-        app.navlat.append(1);
-        app.navlong.append(2);
-        app.navgenerated.append(generated);
+        app.appendNavaid({QString::fromUtf8(name), 1, 2, generated});
     };
     addNavaid("R0101", false);  // a scenario navaid that happens to bear the name
     addNavaid("TOD", true);
