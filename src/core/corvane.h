@@ -512,13 +512,6 @@ public:
     // Text of the selected row of the scenario chooser.
     QString selectedSceneText() const;
 
-    // Texts of main-window fields that the scenario set-up writes.
-    QString fieldTotalText;  // "Flights total:"
-    // Coordinate labels left of the radar canvas (top, middle, bottom) and
-    // under it (left, middle, right).
-    QString labelYNWText, labelYWWText, labelYSWText;
-    QString labelXSWText, labelXSSText, labelXSEText;
-
     // =====================================================================================
     // Flight simulation (src/sim)
     // =====================================================================================
@@ -548,23 +541,6 @@ public:
     // A route changed since the routings list was last refreshed.
     bool fRoutingsStale = false;
 
-    // What the main window shows of a run, kept here so that the window only
-    // shows it: run controls, clock, load meter and airborne count.
-    QString mwRunCaption = QStringLiteral("Run");  // PushRunBrkCont
-    bool mwRunEnabled = true;
-    QString mwStopCaption = QStringLiteral("Stop");  // PushStop
-    bool mwStopEnabled = false;
-    bool mwPrefsEnabled = true;   // PushPrefs
-    QString mwTimeText;           // FieldTime
-    Colour mwTimeColour = 0, mwTimeBack = 0;
-    Colour mwSpeedColour = 0, mwSpeedBack = 0;  // FieldSpeed
-    qint64 mwLoadValue = 0;       // ProgressLoad, milliseconds
-    qint64 mwLastLeft = 0;        // LineLast, the previous cycle's interval
-    bool mwLastShown = false;
-    qint64 mwMaxLeft = 0;         // LineMax, the longest interval
-    bool mwMaxShown = false;
-    qint64 mwAirborne = 0;        // FieldAirborne
-    QString mwTraceText;          // LabelTrace, the debug trace line
     // Geometry of the load bar: left, width and maximum (milliseconds).
     static constexpr qint64 kLoadLeft = 848;
     static constexpr qint64 kLoadWidth = 140;
@@ -625,6 +601,34 @@ public:
     // =====================================================================================
     // Main window and secondary windows (src/ui/main)
     // =====================================================================================
+    // What the main window shows, kept here so that the window only shows
+    // it: run controls, clock, load meter, airborne count, the texts that the
+    // scenario set-up writes and the version label's colour.
+    struct MainWindowData {
+        QString runCaption = QStringLiteral("Run");  // PushRunBrkCont
+        bool runEnabled = true;
+        QString stopCaption = QStringLiteral("Stop");  // PushStop
+        bool stopEnabled = false;
+        bool prefsEnabled = true;  // PushPrefs
+        QString timeText;          // FieldTime
+        Colour timeColour = 0, timeBack = 0;
+        Colour speedColour = 0, speedBack = 0;  // FieldSpeed
+        qint64 loadValue = 0;      // ProgressLoad, milliseconds
+        bool loadEnabled = true;   // disabled while a run is paused
+        qint64 lastLeft = 0;       // LineLast, the previous cycle's interval
+        bool lastShown = false;
+        qint64 maxLeft = 0;        // LineMax, the longest interval
+        bool maxShown = false;
+        qint64 airborne = 0;       // FieldAirborne
+        QString traceText;         // LabelTrace, the debug trace line
+        QString fieldTotalText;    // "Flights total:"
+        // Coordinate labels left of the radar canvas (top, middle, bottom) and
+        // under it (left, middle, right).
+        QString labelYNWText, labelYWWText, labelYSWText;
+        QString labelXSWText, labelXSSText, labelXSEText;
+        Colour versionLabelColour = 0;
+    };
+    MainWindowData mainWin;
     // What the main window's handlers do to the run; the window calls these
     // and then shows the state they leave.
     // The run button: start, pause or continue by its caption; a stopped or
@@ -651,7 +655,6 @@ public:
     // Marks after a version text: " (Beta)" for a beta build or a long
     // version text that does not end in a digit, then " DEBUG" in debug mode.
     QString versionMarks() const;
-    bool mwLoadEnabled = true;  // ProgressLoad: disabled while a run is paused
     qint64 winPrevPopScene = 0;  // the chooser row chosen before the current one
     // Orders the conflicts list by column c (0 to 8) through its key cell 9,
     // and its candidate numbers with it. A logic method (src/conflict), since
@@ -793,12 +796,15 @@ public:
     // and the mouse as the window last saw it (main-window pixels, -1 while
     // unknown). The window keeps them current; the drawing reads them at every
     // call and never touches the window itself.
-    qint64 canvasLeft = 79;
-    qint64 canvasTop = 129;
-    qint64 canvasWidth = 500;
-    qint64 canvasHeight = 500;
-    qint64 mouseWindowX = -1;
-    qint64 mouseWindowY = -1;
+    struct CanvasData {
+        qint64 left = 79;
+        qint64 top = 129;
+        qint64 width = 500;
+        qint64 height = 500;
+        qint64 mouseWindowX = -1;
+        qint64 mouseWindowY = -1;
+    };
+    CanvasData canvas;
     // (radar display: further declarations here)
 
     // =====================================================================================
@@ -994,16 +1000,19 @@ public:
     // Pixels of a row of the list, and of its heading with the list's border.
     static constexpr qint64 kRoutingsRowHeight = 12;
     static constexpr qint64 kRoutingsListHeader = 18;
-    Column<QStringList> routingsRows;
-    qint64 routingsTop = 0;
-    qint64 routingsLeft = 0;
-    qint64 routingsHeight = 110;
-    qint64 routingsListHeight = 80;
-    bool routingsScrollBar = false;
-    qint64 routingsTopRow = -1;
-    qint64 routingsSelectedRow = -1;
-    // The list's top visible row as the window last reported it.
-    qint64 routingsScroll = 0;
+    struct RoutingsWindowData {
+        Column<QStringList> rows;
+        qint64 top = 0;
+        qint64 left = 0;
+        qint64 height = 110;
+        qint64 listHeight = 80;
+        bool scrollBar = false;
+        qint64 topRow = -1;
+        qint64 selectedRow = -1;
+        // The list's top visible row as the window last reported it.
+        qint64 scroll = 0;
+    };
+    RoutingsWindowData routingsWin;
     // Rebuilds the rows from the flight and route tables while the display
     // is on, and places and sizes the window.
     void showRoutings();
@@ -1065,8 +1074,6 @@ public:
     void LogAfterPrefsSave();
     // The published version is newer than the program's own.
     bool newVersionPublished() const;
-    // Text colour of the main window's version label.
-    Colour versionLabelColour = 0;
 
 private:
     Platform& platform_;

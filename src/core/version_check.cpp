@@ -24,7 +24,7 @@ void Corvane::verifyVersion() {
     CVN_METHOD("Corvane.verifyVersion");
     if (pUpgrade) {
         fNewVers = newVersionPublished();
-        versionLabelColour = fNewVers ? coldarkred : colblack;
+        mainWin.versionLabelColour = fNewVers ? coldarkred : colblack;
         platform_.viewChanged(ViewChange::VersionLabel);
         if (fNewVers) {
             // The published version is server text: a notice, whatever it reads.

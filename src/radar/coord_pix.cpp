@@ -24,8 +24,8 @@ void Corvane::convertCoordPix(double latitude, double longitude) {
     // Bounds without height show nothing rather than divide by zero.
     if (!(airnorth - airsouth > 0)) return;
 
-    const double width = static_cast<double>(canvasWidth);
-    const double height = static_cast<double>(canvasHeight);
+    const double width = static_cast<double>(canvas.width);
+    const double height = static_cast<double>(canvas.height);
 
     if (std::abs(aireast - airwest) > 180) {
         // The box runs from aireast eastwards across 180 degrees to airwest.
@@ -39,7 +39,7 @@ void Corvane::convertCoordPix(double latitude, double longitude) {
         if (!(aireast - airwest > 0)) return;
         px = truncToInt(width * (longitude - airwest) / (aireast - airwest));
     }
-    py = canvasHeight - truncToInt(height * (latitude - airsouth) / (airnorth - airsouth));
+    py = canvas.height - truncToInt(height * (latitude - airsouth) / (airnorth - airsouth));
 }
 
 // Bearing from one canvas pixel to another on the north-up radar, degrees.

@@ -24,10 +24,10 @@ void Corvane::drawData(qint64 f, Colour colour) {
     // Near the right or bottom edge the whole block moves inwards; the test
     // is made on its last line.
     const qint64 last = zx.ubound();
-    if (zx[last] > canvasWidth - 45) {
+    if (zx[last] > canvas.width - 45) {
         for (qint64 k = first; k <= last; ++k) zx[k] = zx[k] - 45;
     }
-    if (zy[last] > canvasHeight - 20) {
+    if (zy[last] > canvas.height - 20) {
         for (qint64 k = first; k <= last; ++k) zy[k] = zy[k] - 20;
     }
 }
@@ -49,9 +49,9 @@ void Corvane::showBlipData() {
     }
 
     blipctr = 0;
-    mx = mouseWindowX - canvasLeft;
-    my = mouseWindowY - canvasTop;
-    if (mx < 1 || mx >= canvasWidth || my < 1 || my >= canvasHeight) return;
+    mx = canvas.mouseWindowX - canvas.left;
+    my = canvas.mouseWindowY - canvas.top;
+    if (mx < 1 || mx >= canvas.width || my < 1 || my >= canvas.height) return;
 
     for (qint64 i = 0; i <= flightname.ubound(); ++i) {
         if (!isMoving(i)) continue;

@@ -93,7 +93,7 @@ void Corvane::drawGeoDots(const QString& line) {
     const QString text = QString::fromUtf16(geo->label);
     appendDisplayItem(QStringLiteral("D"), px + dx, py + dy, text, coldarkgrey);
     const qint64 label = zx.ubound();
-    if (zx[label] > canvasWidth - 50) zx[label] = zx[label] - 7 * text.size();
+    if (zx[label] > canvas.width - 50) zx[label] = zx[label] - 7 * text.size();
 }
 
 }  // namespace cvn

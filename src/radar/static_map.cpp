@@ -57,8 +57,8 @@ void Corvane::drawAD(const QString& name, double latitude, double longitude) {
 
     // Near the right or bottom edge the label moves to the other side.
     const qint64 label = zx.ubound();
-    if (px > canvasWidth - 20) zx[label] = px - 38;
-    if (py > canvasHeight - 20) zy[label] = py - 15;
+    if (px > canvas.width - 20) zx[label] = px - 38;
+    if (py > canvas.height - 20) zy[label] = py - 15;
 }
 
 // A blue triangle pointing up, its apex 2 pixels above the position, and the
@@ -75,8 +75,8 @@ void Corvane::drawNavaid(const QString& name, double latitude, double longitude)
     appendDisplayItem(QStringLiteral("N"), px + 6, py + 14, name, colblue);
 
     const qint64 label = zx.ubound();
-    if (px > canvasWidth - 20) zx[label] = px - 38;
-    if (symbolY > canvasHeight - 20) zy[label] = symbolY - 15;
+    if (px > canvas.width - 20) zx[label] = px - 38;
+    if (symbolY > canvas.height - 20) zy[label] = symbolY - 15;
 }
 
 // One dot, drawn as the text ".", at the position.

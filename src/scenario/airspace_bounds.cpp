@@ -161,12 +161,12 @@ void Corvane::App13InitAirspace() {
 
     const double middle = box.dateLine ? trunc180(aireast + ((180 - aireast) + (180 + airwest)) / 2)
                                        : airwest + (aireast - airwest) / 2;
-    labelYSWText = axisLabel(convertLatNumText(airsouth));
-    labelYNWText = axisLabel(convertLatNumText(airnorth));
-    labelYWWText = axisLabel(convertLatNumText(airsouth + (airnorth - airsouth) / 2));
-    labelXSWText = axisLabel(convertLongNumText(box.dateLine ? aireast : airwest));
-    labelXSEText = axisLabel(convertLongNumText(box.dateLine ? airwest : aireast));
-    labelXSSText = axisLabel(convertLongNumText(middle));
+    mainWin.labelYSWText = axisLabel(convertLatNumText(airsouth));
+    mainWin.labelYNWText = axisLabel(convertLatNumText(airnorth));
+    mainWin.labelYWWText = axisLabel(convertLatNumText(airsouth + (airnorth - airsouth) / 2));
+    mainWin.labelXSWText = axisLabel(convertLongNumText(box.dateLine ? aireast : airwest));
+    mainWin.labelXSEText = axisLabel(convertLongNumText(box.dateLine ? airwest : aireast));
+    mainWin.labelXSSText = axisLabel(convertLongNumText(middle));
 
     resetAirspace();
     platform().viewChanged(ViewChange::Restart);

@@ -68,7 +68,7 @@ void Corvane::App13InitScenario() {
         if (navgenerated[i]) dropNavaid(i);
     }
 
-    fieldTotalText = QString::number(flightname.ubound() + 1);
+    mainWin.fieldTotalText = QString::number(flightname.ubound() + 1);
     logData += selectedSceneText().left(1) + QStringLiteral("/");
 
     // Every flight starts afresh, also when the kept tables ran before.

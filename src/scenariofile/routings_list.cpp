@@ -30,20 +30,20 @@ void Corvane::showRoutings() {
     CVN_METHOD("Corvane.showRoutings");
     if (!fRoutings) return;
     if (!wRoutings) WindowRoutings_Event_Open();
-    wrs = routingsScroll;
+    wrs = routingsWin.scroll;
 
-    routingsRows.clear();
+    routingsWin.rows.clear();
     // A flight is listed with the state and route that a started scenario
     // gives it; rows being rebuilt by the preferences' Save are not.
     const qint64 flights = std::min({flightname.count(), flightphase.count(), flightdist.count(), routectr.count()});
     for (qint64 f = 0; f < flights; ++f) {
-        routingsRows.append({kHeaderWord + QStringLiteral(" ") + numberText(f + 1), flightname[f], flightactype[f],
+        routingsWin.rows.append({kHeaderWord + QStringLiteral(" ") + numberText(f + 1), flightname[f], flightactype[f],
                              flightphase[f], numberText(routectr[f]) + QStringLiteral(" wpts"),
                              trunc(flightdist[f], 1) + QStringLiteral("NM"), QString(), QString()});
         const qint64 points = routectr[f];
         for (qint64 k = 0; k < points; ++k) {
             const bool last = k == points - 1;
-            routingsRows.append({numberText(k), routename(f, k), convertLongNumText(routelong(f, k)),
+            routingsWin.rows.append({numberText(k), routename(f, k), convertLongNumText(routelong(f, k)),
                                  convertLatNumText(routelat(f, k)),
                                  last ? QString() : convertTrackNumStr(routetrk(f, k)) + QStringLiteral("\u00b0"),
                                  last ? QString() : trunc(routedist(f, k), 1) + QStringLiteral("NM"),
@@ -52,36 +52,36 @@ void Corvane::showRoutings() {
     }
 
     const QSize screen = platform().primaryScreenSize();
-    routingsTop = wrt > 0 ? wrt : kDefaultTop;
-    routingsLeft = wrl > 0 ? wrl : screen.width() - kRoutingsWidth;
-    routingsListHeight = routingsRows.count() * kRoutingsRowHeight + kRoutingsListHeader;
-    routingsHeight = routingsListHeight + kWindowMargin;
-    routingsScrollBar = false;
-    if (screen.height() - kScreenReserve < routingsHeight) {
-        routingsHeight = screen.height() - kScreenReserve;
-        routingsListHeight = routingsHeight - kWindowMargin;
-        routingsScrollBar = true;
+    routingsWin.top = wrt > 0 ? wrt : kDefaultTop;
+    routingsWin.left = wrl > 0 ? wrl : screen.width() - kRoutingsWidth;
+    routingsWin.listHeight = routingsWin.rows.count() * kRoutingsRowHeight + kRoutingsListHeader;
+    routingsWin.height = routingsWin.listHeight + kWindowMargin;
+    routingsWin.scrollBar = false;
+    if (screen.height() - kScreenReserve < routingsWin.height) {
+        routingsWin.height = screen.height() - kScreenReserve;
+        routingsWin.listHeight = routingsWin.height - kWindowMargin;
+        routingsWin.scrollBar = true;
     }
     const QPoint place = keepTitleBarOnScreen(
-        QRect(static_cast<int>(routingsLeft), static_cast<int>(routingsTop), static_cast<int>(kRoutingsWidth),
-              static_cast<int>(routingsHeight)),
+        QRect(static_cast<int>(routingsWin.left), static_cast<int>(routingsWin.top), static_cast<int>(kRoutingsWidth),
+              static_cast<int>(routingsWin.height)),
         platform().availableScreens());
-    routingsTop = place.y();
-    routingsLeft = place.x();
+    routingsWin.top = place.y();
+    routingsWin.left = place.x();
 
-    routingsSelectedRow = -1;
+    routingsWin.selectedRow = -1;
     if (flightnbr < 1) {
-        routingsTopRow = wrs;
+        routingsWin.topRow = wrs;
         return;
     }
     // The chosen flight's header goes to the top, its chosen row selected.
-    routingsTopRow = -1;
-    for (qint64 i = 0; i <= routingsRows.ubound(); ++i) {
-        if (!isHeaderRow(routingsRows[i]) || headerNumber(routingsRows[i]) != flightnbr) continue;
-        routingsScrollBar = true;
-        routingsTopRow = i;
+    routingsWin.topRow = -1;
+    for (qint64 i = 0; i <= routingsWin.rows.ubound(); ++i) {
+        if (!isHeaderRow(routingsWin.rows[i]) || headerNumber(routingsWin.rows[i]) != flightnbr) continue;
+        routingsWin.scrollBar = true;
+        routingsWin.topRow = i;
         // A route that has lost points since the click may leave no row there.
-        routingsSelectedRow = i + flightwpt <= routingsRows.ubound() ? i + flightwpt : -1;
+        routingsWin.selectedRow = i + flightwpt <= routingsWin.rows.ubound() ? i + flightwpt : -1;
     }
 }
 
@@ -99,7 +99,7 @@ void Corvane::routingsDisplay(bool on) {
 
 void Corvane::WindowRoutings_Event_Open() {
     wRoutings = true;
-    routingsScroll = 0;
+    routingsWin.scroll = 0;
 }
 
 void Corvane::WindowRoutings_Event_Moved(qint64 top, qint64 left) {
@@ -127,9 +127,9 @@ bool Corvane::WindowRoutings_Event_KeyDown(const QString& key, bool commandHeld)
 bool Corvane::Listing_CellClick(qint64 row, qint64 /*column*/) {
     flightnbr = 0;
     flightwpt = 0;
-    for (qint64 i = std::min(row, routingsRows.ubound()); i >= 0; --i) {
-        if (isHeaderRow(routingsRows[i])) {
-            flightnbr = headerNumber(routingsRows[i]);
+    for (qint64 i = std::min(row, routingsWin.rows.ubound()); i >= 0; --i) {
+        if (isHeaderRow(routingsWin.rows[i])) {
+            flightnbr = headerNumber(routingsWin.rows[i]);
             break;
         }
         flightwpt += 1;

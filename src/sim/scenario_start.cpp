@@ -39,7 +39,7 @@ void Corvane::App10Start() {
             numberText(rndads + 1) + QStringLiteral(" aerodromes and ") + numberText(rndflights + 1) +
             QStringLiteral(" flights") + lf + QStringLiteral("has been generated.");
         if (pDebug) {
-            mwTraceText = textReplaceAll(notice, lf, QStringLiteral(" "));
+            mainWin.traceText = textReplaceAll(notice, lf, QStringLiteral(" "));
             platform().viewChanged(ViewChange::Trace);
         } else {
             errorMsg(notice);

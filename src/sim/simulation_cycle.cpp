@@ -97,13 +97,13 @@ void Corvane::endOfRun() {
     platform().beep();
     stopRun();
     resetAirspace();
-    mwLoadValue = 0;
+    mainWin.loadValue = 0;
     colourRunFields(colwhite, colblack);
-    mwRunCaption = QStringLiteral("Run");
-    mwRunEnabled = true;
-    mwStopCaption = QStringLiteral("Stop");
-    mwStopEnabled = false;
-    mwPrefsEnabled = true;
+    mainWin.runCaption = QStringLiteral("Run");
+    mainWin.runEnabled = true;
+    mainWin.stopCaption = QStringLiteral("Stop");
+    mainWin.stopEnabled = false;
+    mainWin.prefsEnabled = true;
     platform().viewChanged(ViewChange::RunButtons);
 }
 

@@ -10,23 +10,23 @@ void Corvane::refreshRoutings() {
 }
 
 void Corvane::colourRunFields(Colour text, Colour back) {
-    mwTimeColour = text;
-    mwTimeBack = back;
-    mwSpeedColour = text;
-    mwSpeedBack = back;
+    mainWin.timeColour = text;
+    mainWin.timeBack = back;
+    mainWin.speedColour = text;
+    mainWin.speedBack = back;
 }
 
 void Corvane::resetRunState() {
-    mwTimeText = convertNumTimeDisplay(0);
+    mainWin.timeText = convertNumTimeDisplay(0);
     colourRunFields(colblack, colwhite);
-    mwRunCaption = QStringLiteral("Run");
-    mwRunEnabled = true;
-    mwStopEnabled = false;
-    mwLoadValue = 0;
-    mwLastShown = false;
-    mwMaxShown = false;
-    mwAirborne = 0;
-    mwTraceText.clear();
+    mainWin.runCaption = QStringLiteral("Run");
+    mainWin.runEnabled = true;
+    mainWin.stopEnabled = false;
+    mainWin.loadValue = 0;
+    mainWin.lastShown = false;
+    mainWin.maxShown = false;
+    mainWin.airborne = 0;
+    mainWin.traceText.clear();
     flightrows.clear();
     fFlightsUnsorted = false;
     platform().viewChanged(ViewChange::RunButtons);
@@ -37,7 +37,7 @@ void Corvane::resetRunState() {
 void Corvane::App70UpdateWindow() {
     CVN_METHOD("Corvane.App70UpdateWindow");
     tmr = tmr + simspeed;
-    mwTimeText = convertNumTimeDisplay(tmr);
+    mainWin.timeText = convertNumTimeDisplay(tmr);
     platform().viewChanged(ViewChange::Radar);
 
     const double L = static_cast<double>(kLoadLeft);
@@ -48,9 +48,9 @@ void Corvane::App70UpdateWindow() {
 
     // The previous interval's marker stands where the bar stood after the last cycle.
     if (qlast > 0) {
-        const double V = static_cast<double>(mwLoadValue);
-        mwLastLeft = truncToInt(L + W / (M / V));
-        mwLastShown = true;
+        const double V = static_cast<double>(mainWin.loadValue);
+        mainWin.lastLeft = truncToInt(L + W / (M / V));
+        mainWin.lastShown = true;
     }
     qlast = q;
 
@@ -60,17 +60,17 @@ void Corvane::App70UpdateWindow() {
         if (q > qmax) qmax = q;
         qint64 x = truncToInt(L + 1 + W / (M / static_cast<double>(qmax)));
         // The two markers never cover each other.
-        if (x == mwLastLeft) x += 1;
-        mwMaxLeft = x;
-        mwMaxShown = true;
+        if (x == mainWin.lastLeft) x += 1;
+        mainWin.maxLeft = x;
+        mainWin.maxShown = true;
     }
-    mwLoadValue = q;
+    mainWin.loadValue = q;
 
     qint64 airborne = 0;
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
         if (isMoving(f)) airborne += 1;
     }
-    mwAirborne = airborne;
+    mainWin.airborne = airborne;
     platform().viewChanged(ViewChange::Clock);
 }
 

@@ -54,8 +54,8 @@ TEST_F(ConvertCoordPix, BoxAcrossTheDateLine) {
 }
 
 TEST_F(ConvertCoordPix, FollowsTheCanvasSize) {
-    app.canvasWidth = 400;
-    app.canvasHeight = 300;
+    app.canvas.width = 400;
+    app.canvas.height = 300;
     app.convertCoordPix(46.5, 7);
     EXPECT_EQ(app.px, 100);
     EXPECT_EQ(app.py, 225);

@@ -66,8 +66,8 @@ TEST_F(RadarCycle, DisplayListAfterACycle) {
     // The mouse rests on F-SENE's symbol.
     cycles(2);
     const auto [x, y] = pixelOf(3, 1);
-    app.mouseWindowX = app.canvasLeft + x;
-    app.mouseWindowY = app.canvasTop + y;
+    app.canvas.mouseWindowX = app.canvas.left + x;
+    app.canvas.mouseWindowY = app.canvas.top + y;
     cycles(1);
     ASSERT_EQ(app.ctrcycle, 3);
     ASSERT_EQ(app.flightphase[1], QStringLiteral("climb"));
@@ -109,7 +109,7 @@ TEST_F(RadarCycle, DisplayListAfterACycle) {
     EXPECT_EQ((std::pair{all[s + 11].x, all[s + 11].y}), (std::pair{sene.first + 6, sene.second + 16}));
 
     // The hover block is drawn again in the next cycle, the mouse gone.
-    app.mouseWindowX = -1;
+    app.canvas.mouseWindowX = -1;
     cycles(1);
     EXPECT_EQ(app.ztxt[app.ztxt.ubound() - 1], QStringLiteral("F-SENE"));
     EXPECT_EQ(app.blipctr, 302);

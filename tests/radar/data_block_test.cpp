@@ -111,8 +111,8 @@ class HoverSelection : public DataBlock {
 protected:
     // Puts the mouse on the given canvas pixel.
     void mouseAt(qint64 x, qint64 y) {
-        app.mouseWindowX = app.canvasLeft + x;
-        app.mouseWindowY = app.canvasTop + y;
+        app.canvas.mouseWindowX = app.canvas.left + x;
+        app.canvas.mouseWindowY = app.canvas.top + y;
     }
 };
 
@@ -152,8 +152,8 @@ TEST_F(HoverSelection, MouseOffTheCanvasSelectsNothing) {
         EXPECT_EQ(app.blipctr, 0);
     }
     // The window has not seen the mouse yet.
-    app.mouseWindowX = -1;
-    app.mouseWindowY = -1;
+    app.canvas.mouseWindowX = -1;
+    app.canvas.mouseWindowY = -1;
     app.showBlipData();
     EXPECT_TRUE(items().empty());
 }

@@ -69,17 +69,17 @@ void expectValidBox(const Corvane& app) {
     }
     EXPECT_GT(boxWidth(app), 0.0);
     EXPECT_LT(boxWidth(app), 180.0);
-    expectLabel(app.labelYNWText, app.airnorth);
-    expectLabel(app.labelYSWText, app.airsouth);
-    expectLabel(app.labelYWWText, (app.airnorth + app.airsouth) / 2);
+    expectLabel(app.mainWin.labelYNWText, app.airnorth);
+    expectLabel(app.mainWin.labelYSWText, app.airsouth);
+    expectLabel(app.mainWin.labelYWWText, (app.airnorth + app.airsouth) / 2);
     const double westSide = spansDateLine(app) ? app.aireast : app.airwest;
     const double eastSide = spansDateLine(app) ? app.airwest : app.aireast;
     double middle = westSide + boxWidth(app) / 2;
     if (middle > 180) middle -= 360;
-    expectLabel(app.labelXSWText, westSide);
-    expectLabel(app.labelXSEText, eastSide);
+    expectLabel(app.mainWin.labelXSWText, westSide);
+    expectLabel(app.mainWin.labelXSEText, eastSide);
     // On the date line itself either sign names the same meridian.
-    if (std::fabs(std::fabs(middle) - 180) > 1e-9) expectLabel(app.labelXSSText, middle);
+    if (std::fabs(std::fabs(middle) - 180) > 1e-9) expectLabel(app.mainWin.labelXSSText, middle);
 }
 
 // Smallest arc of longitude holding every point: the circle less its largest gap.
@@ -118,12 +118,12 @@ TEST(AirspaceBounds, WorkedCases) {
         EXPECT_NEAR(t.app.airsouth, c.south, 1e-9);
         EXPECT_NEAR(t.app.aireast, c.east, 1e-9);
         EXPECT_NEAR(t.app.airwest, c.west, 1e-9);
-        EXPECT_EQ(t.app.labelYNWText, QString::fromLatin1(c.labels[0]));
-        EXPECT_EQ(t.app.labelYWWText, QString::fromLatin1(c.labels[1]));
-        EXPECT_EQ(t.app.labelYSWText, QString::fromLatin1(c.labels[2]));
-        EXPECT_EQ(t.app.labelXSWText, QString::fromLatin1(c.labels[3]));
-        EXPECT_EQ(t.app.labelXSSText, QString::fromLatin1(c.labels[4]));
-        EXPECT_EQ(t.app.labelXSEText, QString::fromLatin1(c.labels[5]));
+        EXPECT_EQ(t.app.mainWin.labelYNWText, QString::fromLatin1(c.labels[0]));
+        EXPECT_EQ(t.app.mainWin.labelYWWText, QString::fromLatin1(c.labels[1]));
+        EXPECT_EQ(t.app.mainWin.labelYSWText, QString::fromLatin1(c.labels[2]));
+        EXPECT_EQ(t.app.mainWin.labelXSWText, QString::fromLatin1(c.labels[3]));
+        EXPECT_EQ(t.app.mainWin.labelXSSText, QString::fromLatin1(c.labels[4]));
+        EXPECT_EQ(t.app.mainWin.labelXSEText, QString::fromLatin1(c.labels[5]));
         expectValidBox(t.app);
         for (const Point& p : c.aerodromes) EXPECT_TRUE(longitudeInside(t.app, p.longitude));
     }
@@ -138,8 +138,8 @@ TEST(AirspaceBounds, Switzerland) {
     EXPECT_NEAR(t.app.airsouth, dm(45, 50), 1e-9);
     EXPECT_NEAR(t.app.aireast, dm(8, 50), 1e-9);
     EXPECT_NEAR(t.app.airwest, dm(5, 40), 1e-9);
-    const QStringList labels = {t.app.labelYNWText, t.app.labelYWWText, t.app.labelYSWText,
-                                t.app.labelXSWText, t.app.labelXSSText, t.app.labelXSEText};
+    const QStringList labels = {t.app.mainWin.labelYNWText, t.app.mainWin.labelYWWText, t.app.mainWin.labelYSWText,
+                                t.app.mainWin.labelXSWText, t.app.mainWin.labelXSSText, t.app.mainWin.labelXSEText};
     EXPECT_EQ(labels, (QStringList{"47N50", "46N50", "45N50", "005E40", "007E15", "008E50"}));
     EXPECT_EQ(t.platform.viewChanges.back().first, ViewChange::Restart);
 }

@@ -141,7 +141,7 @@ TEST(ScenarioLoading, SwitzerlandStartsEveryFlightBoarding) {
     EXPECT_EQ(t.app.adname.count(), 4);
     EXPECT_EQ(t.app.navid.count(), 6);
     EXPECT_EQ(t.app.flightname.count(), 6);
-    EXPECT_EQ(t.app.fieldTotalText, QStringLiteral("6"));
+    EXPECT_EQ(t.app.mainWin.fieldTotalText, QStringLiteral("6"));
     EXPECT_EQ(t.app.logData, QStringLiteral("S/"));
     expectFreshStates(t.app);
     EXPECT_EQ(t.platform.viewChanges.back().first, ViewChange::Restart);
@@ -165,7 +165,7 @@ TEST(ScenarioLoading, EveryBuiltInScenarioLoadsByItsChooserTextAndTheLogAccumula
         EXPECT_EQ(t.app.adname.count(), c.aerodromes);
         EXPECT_EQ(t.app.flightname.count(), c.flights);
         EXPECT_EQ(t.app.actype.count(), 7);
-        EXPECT_EQ(t.app.fieldTotalText, QString::number(c.flights));
+        EXPECT_EQ(t.app.mainWin.fieldTotalText, QString::number(c.flights));
         cvn::testing::expectTablesConsistent(t.app);
         expectFreshStates(t.app);
         log += QString::fromLatin1(c.text).left(1) + QStringLiteral("/");
@@ -180,7 +180,7 @@ TEST(ScenarioLoading, RandomIsGeneratedAfreshOnEveryLoad) {
     load(t, QStringLiteral("Random"));
     cvn::testing::expectTablesConsistent(t.app);
     expectFreshStates(t.app);
-    EXPECT_EQ(t.app.fieldTotalText, QString::number(t.app.rndflights + 1));
+    EXPECT_EQ(t.app.mainWin.fieldTotalText, QString::number(t.app.rndflights + 1));
     const QString first = QStringLiteral("%1/%2/%3").arg(t.app.rndlat).arg(t.app.rndlong).arg(t.app.flightcrzalt[0]);
     bool changed = false;
     for (int i = 0; i < 3 && !changed; ++i) {
@@ -210,14 +210,14 @@ TEST(ScenarioLoading, EditedTablesStayAndOnlyTheirStatesStartAfresh) {
     EXPECT_EQ(t.app.flightname.count(), 3);
     EXPECT_EQ(t.app.accrzspd[3], 333);
     EXPECT_EQ(t.app.adname[0], QStringLiteral("ADNW"));
-    EXPECT_EQ(t.app.fieldTotalText, QStringLiteral("3"));
+    EXPECT_EQ(t.app.mainWin.fieldTotalText, QStringLiteral("3"));
     EXPECT_EQ(t.app.logData, QStringLiteral("C/F/"));
     expectFreshStates(t.app);
 
     // A scenario left without flights gets no state rows.
     t.app.forEachFlightColumn([](auto& column) { column.clear(); });
     load(t, QStringLiteral("Fan"));
-    EXPECT_EQ(t.app.fieldTotalText, QStringLiteral("0"));
+    EXPECT_EQ(t.app.mainWin.fieldTotalText, QStringLiteral("0"));
     expectFreshStates(t.app);
 }
 
@@ -236,7 +236,7 @@ TEST(ScenarioLoading, AFileRowLoadsFromItsFileEvenWithABuiltInName) {
     EXPECT_EQ(t.app.pScenario, QStringLiteral("Switzerland"));
     EXPECT_EQ(t.app.adname.count(), 4);
     EXPECT_EQ(t.app.actype.count(), 7);
-    EXPECT_EQ(t.app.fieldTotalText, QStringLiteral("6"));
+    EXPECT_EQ(t.app.mainWin.fieldTotalText, QStringLiteral("6"));
     EXPECT_EQ(t.app.logData, QStringLiteral("S/"));
     cvn::testing::expectTablesConsistent(t.app);
     expectFreshStates(t.app);

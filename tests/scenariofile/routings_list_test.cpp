@@ -25,8 +25,8 @@ struct RoutingsRun {
 
     // Row of the header of flight n (from 1).
     qint64 headerRow(qint64 n) const {
-        for (qint64 i = 0; i <= app.routingsRows.ubound(); ++i) {
-            if (app.routingsRows[i][0] == QStringLiteral("Flight ") + QString::number(n)) return i;
+        for (qint64 i = 0; i <= app.routingsWin.rows.ubound(); ++i) {
+            if (app.routingsWin.rows[i][0] == QStringLiteral("Flight ") + QString::number(n)) return i;
         }
         return -1;
     }
@@ -44,7 +44,7 @@ TEST(RoutingsList, RowsOfAStartedScenario) {
     RoutingsRun r;
     Corvane& app = r.app;
     EXPECT_TRUE(app.wRoutings);
-    ASSERT_EQ(app.routingsRows.count(), r.expectedRows());
+    ASSERT_EQ(app.routingsWin.rows.count(), r.expectedRows());
     const QStringList expected[] = {
         {"Flight 1", "HB-LEL", "PA34", "boarding", "5 wpts", "40.3NM", "", ""},
         {"0", "LFSB", "007\u00b032'00.0\"E", "47\u00b035'00.0\"N", "000.0\u00b0", "0.0NM", "885ft", ""},
@@ -55,15 +55,15 @@ TEST(RoutingsList, RowsOfAStartedScenario) {
         {"4", "LSZB", "007\u00b029'54.0\"E", "46\u00b054'42.0\"N", "", "", "1500ft", ""},
         {"Flight 2", "HB-LEU", "PA34", "boarding", "5 wpts", "41.8NM", "", ""},
     };
-    for (qint64 i = 0; i < 7; ++i) EXPECT_EQ(app.routingsRows[i], expected[i]) << i;
+    for (qint64 i = 0; i < 7; ++i) EXPECT_EQ(app.routingsWin.rows[i], expected[i]) << i;
     EXPECT_EQ(r.headerRow(6), 30);
 
     // Switched off, the list is left as it is.
     app.routingsDisplay(false);
     EXPECT_FALSE(app.wRoutings);
-    app.routingsRows.clear();
+    app.routingsWin.rows.clear();
     app.showRoutings();
-    EXPECT_TRUE(app.routingsRows.empty());
+    EXPECT_TRUE(app.routingsWin.rows.empty());
 }
 
 // A manoeuvre changes a route inside a cycle; the list follows at the
@@ -92,13 +92,13 @@ TEST(RoutingsList, FollowsARouteChangedByAManoeuvre) {
     EXPECT_TRUE(r.notified());
 
     app.showRoutings();
-    ASSERT_EQ(app.routingsRows.count(), r.expectedRows());
+    ASSERT_EQ(app.routingsWin.rows.count(), r.expectedRows());
     const qint64 header = r.headerRow(turned + 1);
     ASSERT_GE(header, 0);
-    EXPECT_EQ(app.routingsRows[header][4], QString::number(app.routectr[turned]) + " wpts");
+    EXPECT_EQ(app.routingsWin.rows[header][4], QString::number(app.routectr[turned]) + " wpts");
     bool listed = false;
     for (qint64 k = 0; k < app.routectr[turned]; ++k) {
-        const QStringList& row = app.routingsRows[header + 1 + k];
+        const QStringList& row = app.routingsWin.rows[header + 1 + k];
         EXPECT_EQ(row[1], app.routename(turned, k));
         listed = listed || row[1] == waypoint;
     }
@@ -130,35 +130,35 @@ TEST(RoutingsList, PlacesAndSizesTheWindow) {
             if (c.pointsPerFlight == 8) app.routectr[0] = 8;  // 6 headers + 53 points
         }
         app.showRoutings();
-        EXPECT_EQ(app.routingsHeight, c.height);
-        EXPECT_EQ(app.routingsListHeight, c.listHeight);
-        EXPECT_EQ(app.routingsScrollBar, c.scrollBar);
+        EXPECT_EQ(app.routingsWin.height, c.height);
+        EXPECT_EQ(app.routingsWin.listHeight, c.listHeight);
+        EXPECT_EQ(app.routingsWin.scrollBar, c.scrollBar);
     }
 
     RoutingsRun r;
     Corvane& app = r.app;
-    EXPECT_EQ(app.routingsTop, 38);
-    EXPECT_EQ(app.routingsLeft, 1920 - 465);
+    EXPECT_EQ(app.routingsWin.top, 38);
+    EXPECT_EQ(app.routingsWin.left, 1920 - 465);
     app.WindowRoutings_Event_Moved(120, 40);
     app.showRoutings();
-    EXPECT_EQ(app.routingsTop, 120);
-    EXPECT_EQ(app.routingsLeft, 40);
+    EXPECT_EQ(app.routingsWin.top, 120);
+    EXPECT_EQ(app.routingsWin.left, 40);
     // A window dragged off the main screen comes back to its default place.
     app.WindowRoutings_Event_Moved(-3, -700);
     app.showRoutings();
-    EXPECT_EQ(app.routingsTop, 38);
-    EXPECT_EQ(app.routingsLeft, 1920 - 465);
+    EXPECT_EQ(app.routingsWin.top, 38);
+    EXPECT_EQ(app.routingsWin.left, 1920 - 465);
 }
 
 TEST(RoutingsList, AChosenFlightStaysInView) {
     RoutingsRun r;
     Corvane& app = r.app;
     // Without a choice the list keeps its scroll position.
-    app.routingsScroll = 7;
+    app.routingsWin.scroll = 7;
     app.showRoutings();
     EXPECT_EQ(app.wrs, 7);
-    EXPECT_EQ(app.routingsTopRow, 7);
-    EXPECT_EQ(app.routingsSelectedRow, -1);
+    EXPECT_EQ(app.routingsWin.topRow, 7);
+    EXPECT_EQ(app.routingsWin.selectedRow, -1);
 
     // The third point row below flight 2's header.
     const qint64 header = r.headerRow(2);
@@ -166,9 +166,9 @@ TEST(RoutingsList, AChosenFlightStaysInView) {
     EXPECT_EQ(app.flightnbr, 2);
     EXPECT_EQ(app.flightwpt, 3);
     app.showRoutings();
-    EXPECT_EQ(app.routingsTopRow, header);
-    EXPECT_EQ(app.routingsSelectedRow, header + 3);
-    EXPECT_TRUE(app.routingsScrollBar);
+    EXPECT_EQ(app.routingsWin.topRow, header);
+    EXPECT_EQ(app.routingsWin.selectedRow, header + 3);
+    EXPECT_TRUE(app.routingsWin.scrollBar);
 
     app.Listing_CellClick(header, 0);
     EXPECT_EQ(app.flightwpt, 0);
@@ -178,14 +178,14 @@ TEST(RoutingsList, AChosenFlightStaysInView) {
     app.Listing_CellClick(r.headerRow(last) + 5, 0);
     app.routectr[last - 1] = 2;
     app.showRoutings();
-    EXPECT_EQ(app.routingsTopRow, r.headerRow(last));
-    EXPECT_EQ(app.routingsSelectedRow, -1);
+    EXPECT_EQ(app.routingsWin.topRow, r.headerRow(last));
+    EXPECT_EQ(app.routingsWin.selectedRow, -1);
 
     // A number that names no flight leaves the list where it is.
     app.flightnbr = 99;
     app.showRoutings();
-    EXPECT_EQ(app.routingsTopRow, -1);
-    EXPECT_EQ(app.routingsSelectedRow, -1);
+    EXPECT_EQ(app.routingsWin.topRow, -1);
+    EXPECT_EQ(app.routingsWin.selectedRow, -1);
 }
 
 TEST(RoutingsList, ClosingSwitchesTheDisplayOff) {

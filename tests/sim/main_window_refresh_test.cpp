@@ -27,15 +27,15 @@ TEST_F(MainWindowRefresh, TheLoadMeterShowsTheLastAndTheLongestInterval) {
         app.secs = t.platform.clockMicros;
         t.platform.clockMicros += c.ms * 1000;
         app.App70UpdateWindow();
-        EXPECT_EQ(app.mwLoadValue, c.value);
+        EXPECT_EQ(app.mainWin.loadValue, c.value);
         EXPECT_EQ(app.qlast, c.value);
-        EXPECT_EQ(app.mwLastShown, c.lastShown);
+        EXPECT_EQ(app.mainWin.lastShown, c.lastShown);
         if (c.lastShown) {
-            EXPECT_EQ(app.mwLastLeft, c.lastLeft);
+            EXPECT_EQ(app.mainWin.lastLeft, c.lastLeft);
         }
-        EXPECT_EQ(app.mwMaxShown, c.maxShown);
+        EXPECT_EQ(app.mainWin.maxShown, c.maxShown);
         if (c.maxShown) {
-            EXPECT_EQ(app.mwMaxLeft, c.maxLeft);
+            EXPECT_EQ(app.mainWin.maxLeft, c.maxLeft);
         }
     }
     EXPECT_EQ(app.qmax, 9000);
@@ -53,7 +53,7 @@ TEST_F(MainWindowRefresh, TheClockAdvancesBySpeedAndGoesOnPastMidnight) {
         app.simspeed = c.speed;
         app.App70UpdateWindow();
         EXPECT_EQ(app.tmr, c.tmr + c.speed);
-        EXPECT_EQ(app.mwTimeText, QString::fromUtf8(c.shown));
+        EXPECT_EQ(app.mainWin.timeText, QString::fromUtf8(c.shown));
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(MainWindowRefresh, TheAirborneCountHoldsMovingFlightsOnly) {
     }
     app.simspeed = 60;
     app.App70UpdateWindow();
-    EXPECT_EQ(app.mwAirborne, 4);
+    EXPECT_EQ(app.mainWin.airborne, 4);
     bool clock = false;
     bool radar = false;
     for (const auto& change : t.platform.viewChanges) {

@@ -11,7 +11,7 @@ TEST(ScenarioStart, LeavesTheScenarioReadyWithClockAndFlagsReset) {
     app.tmr = 500;
     app.ctrwpt = 3;
     app.fRun = app.fBreak = app.fStop = true;
-    app.mwRunCaption = QStringLiteral("Re-Run");
+    app.mainWin.runCaption = QStringLiteral("Re-Run");
     const qint64 epoch = app.epoch;
     app.pScenario = QStringLiteral("Formation");
     app.App10Start();
@@ -22,8 +22,8 @@ TEST(ScenarioStart, LeavesTheScenarioReadyWithClockAndFlagsReset) {
     EXPECT_EQ(app.flightCount(), 18);
     EXPECT_EQ(app.flightrows.count(), 18);
     EXPECT_EQ(app.flightrows[17][0], QStringLiteral("18"));
-    EXPECT_EQ(app.mwRunCaption, QStringLiteral("Run"));
-    EXPECT_EQ(app.mwTimeText, QStringLiteral("00:00:00"));
+    EXPECT_EQ(app.mainWin.runCaption, QStringLiteral("Run"));
+    EXPECT_EQ(app.mainWin.timeText, QStringLiteral("00:00:00"));
     EXPECT_TRUE(run.t.platform.timers[TimerId::Log].running);
     EXPECT_TRUE(run.t.platform.boxes.empty());
 }
@@ -48,7 +48,7 @@ TEST(ScenarioStart, TellsAboutAGeneratedScenario) {
         EXPECT_EQ(app.flightCount(), app.rndflights + 1);
         if (debug) {
             EXPECT_TRUE(t.platform.boxes.empty());
-            EXPECT_EQ(app.mwTraceText, textReplaceAll(expected, QStringLiteral("\r\n"), QStringLiteral(" ")));
+            EXPECT_EQ(app.mainWin.traceText, textReplaceAll(expected, QStringLiteral("\r\n"), QStringLiteral(" ")));
         } else {
             ASSERT_EQ(t.platform.boxes.size(), 1u);
             EXPECT_EQ(t.platform.boxes[0].text, expected);

@@ -226,9 +226,9 @@ TEST_F(Cycle, ACycleThatFindsItsFlagClearedEndsTheRun) {
     EXPECT_FALSE(app.fRun);
     EXPECT_TRUE(app.fStop);
     EXPECT_FALSE(t.timers[TimerId::Sim].running);
-    EXPECT_EQ(app.mwRunCaption, QStringLiteral("Run"));
-    EXPECT_FALSE(app.mwStopEnabled);
-    EXPECT_TRUE(app.mwPrefsEnabled);
+    EXPECT_EQ(app.mainWin.runCaption, QStringLiteral("Run"));
+    EXPECT_FALSE(app.mainWin.stopEnabled);
+    EXPECT_TRUE(app.mainWin.prefsEnabled);
 }
 
 TEST_F(Cycle, TheRoutingsListIsRefreshedAtEventPassesAndAtTheEnd) {

@@ -27,12 +27,12 @@ void expectCompleteRun(ScenarioRun& run) {
     // ACAS), the timer off, the buttons ready again.
     EXPECT_EQ(run.t.platform.beeps, 1 + app.ctracas);
     EXPECT_FALSE(run.t.platform.timers[TimerId::Sim].running);
-    EXPECT_EQ(app.mwRunCaption, QStringLiteral("Run"));
-    EXPECT_TRUE(app.mwRunEnabled);
-    EXPECT_FALSE(app.mwStopEnabled);
-    EXPECT_EQ(app.mwLoadValue, 0);
-    EXPECT_EQ(app.mwTimeColour, app.colwhite);
-    EXPECT_EQ(app.mwTimeBack, app.colblack);
+    EXPECT_EQ(app.mainWin.runCaption, QStringLiteral("Run"));
+    EXPECT_TRUE(app.mainWin.runEnabled);
+    EXPECT_FALSE(app.mainWin.stopEnabled);
+    EXPECT_EQ(app.mainWin.loadValue, 0);
+    EXPECT_EQ(app.mainWin.timeColour, app.colwhite);
+    EXPECT_EQ(app.mainWin.timeBack, app.colblack);
     EXPECT_EQ(app.cycleDepth, 0);
     EXPECT_FALSE(app.fLoop);
     // A further tick starts nothing.

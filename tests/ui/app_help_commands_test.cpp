@@ -143,13 +143,13 @@ TEST_F(AppHelpCommands, DebugSwitchesTheModeTheVersionMarkAndTheCheckMark) {
     EXPECT_TRUE(shown("MenuHelpDebug")->isChecked());
     EXPECT_TRUE(menus.bar().item(QStringLiteral("MenuHelpDebug")).checked);
 
-    app().mwTraceText = QStringLiteral("a notice");
-    window().LabelTrace->setText(app().mwTraceText);
+    app().mainWin.traceText = QStringLiteral("a notice");
+    window().LabelTrace->setText(app().mainWin.traceText);
     menus.choose(QStringLiteral("MenuHelpDebug"));
     EXPECT_FALSE(app().pDebug);
     EXPECT_EQ(window().LabelVersion->text(), version);
     EXPECT_TRUE(window().LabelTrace->text().isEmpty());
-    EXPECT_TRUE(app().mwTraceText.isEmpty());
+    EXPECT_TRUE(app().mainWin.traceText.isEmpty());
     EXPECT_EQ(platform.beeps, 2);
     EXPECT_FALSE(shown("MenuHelpDebug")->isChecked());
     // The next scenario start shows the version as the mode says.

@@ -141,7 +141,7 @@ TEST_F(Lists, ConflictRowsOfAWholeRunWithTheLastRowsInView) {
     EXPECT_GT(w.ListboxConflicts->verticalScrollBar()->value(), 0);
     const QRect last = w.ListboxConflicts->visualRect(w.ListboxConflicts->rowModel()->index(rows - 1, 0));
     EXPECT_TRUE(w.ListboxConflicts->viewport()->rect().contains(last));
-    EXPECT_EQ(app().fieldTotalText, w.FieldTotal->text());
+    EXPECT_EQ(app().mainWin.fieldTotalText, w.FieldTotal->text());
     EXPECT_EQ(w.FieldFound->text(), QString::number(app().ctrconf));
     EXPECT_EQ(w.FieldSolved->text(), QString::number(app().ctrsol));
     EXPECT_EQ(w.FieldACAS->text(), QString::number(app().ctracas));

@@ -58,8 +58,8 @@ TEST_F(RoutingsWindowUi, FollowsTheRunWithoutTakingTheFocus) {
     EXPECT_EQ(routings->windowType(), Qt::Tool);
     EXPECT_EQ(routings->geometry().topLeft(), QPoint(1920 - 465, 38));  // the content area
     EXPECT_EQ(routings->centralWidget()->width(), 465);
-    EXPECT_EQ(routings->Listing->model()->rowCount(), app().routingsRows.count());
-    EXPECT_EQ(shownRow(*routings, 0), app().routingsRows[0]);
+    EXPECT_EQ(routings->Listing->model()->rowCount(), app().routingsWin.rows.count());
+    EXPECT_EQ(shownRow(*routings, 0), app().routingsWin.rows[0]);
     // It is shown without being activated (the offscreen test platform
     // activates every window it shows; a desktop does not).
     EXPECT_TRUE(routings->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -78,8 +78,8 @@ TEST_F(RoutingsWindowUi, FollowsTheRunWithoutTakingTheFocus) {
     ASSERT_TRUE(turned) << "Box made no turn waypoint";
     ASSERT_EQ(application.windowRoutings(), routings);
     const int rows = routings->Listing->model()->rowCount();
-    ASSERT_EQ(rows, app().routingsRows.count());
-    for (int row = 0; row < rows; ++row) EXPECT_EQ(shownRow(*routings, row), app().routingsRows[row]) << row;
+    ASSERT_EQ(rows, app().routingsWin.rows.count());
+    for (int row = 0; row < rows; ++row) EXPECT_EQ(shownRow(*routings, row), app().routingsWin.rows[row]) << row;
     EXPECT_EQ(QApplication::activeWindow(), &window());
     // The main window's coming to the front leaves the floating list open.
     window().activateWindow();

@@ -118,11 +118,11 @@ TEST_F(RunControls, LoadMeterMarkersStandWhereTheRefreshPutsThem) {
     tick();
     // A cycle of 900 ms after one of 450 ms: the markers at x 855 and 863 of
     // the window, below the bar.
-    app().mwLoadValue = 900;
-    app().mwLastLeft = 855;
-    app().mwLastShown = true;
-    app().mwMaxLeft = 863;
-    app().mwMaxShown = true;
+    app().mainWin.loadValue = 900;
+    app().mainWin.lastLeft = 855;
+    app().mainWin.lastShown = true;
+    app().mainWin.maxLeft = 863;
+    app().mainWin.maxShown = true;
     platform.viewChanged(ViewChange::Clock, -1);
     EXPECT_EQ(w.ProgressLoad->value(), 900);
     EXPECT_EQ(w.ProgressLoad->mapTo(w.Content, QPoint()), QPoint(848, 658));

@@ -73,8 +73,8 @@ TEST_F(StartUp, IntroWindowThenMainWindowOnTheDefaultScenario) {
     EXPECT_EQ(w.FieldAside->text(), QStringLiteral("3 NM"));
     EXPECT_EQ(w.LabelVersion->text(), QStringLiteral("Version 2024 Release 1"));
     EXPECT_EQ(w.LabelCopyright->text(), Corvane::rightsNotice());
-    EXPECT_EQ(w.LabelYNW->text(), app().labelYNWText);
-    EXPECT_EQ(w.LabelXSE->text(), app().labelXSEText);
+    EXPECT_EQ(w.LabelYNW->text(), app().mainWin.labelYNWText);
+    EXPECT_EQ(w.LabelXSE->text(), app().mainWin.labelXSEText);
     EXPECT_EQ(w.LabelInterval->text(),
               QStringLiteral("0  .  1  .  2  .  3  .  4  .  5  .  6  .  7  .  8   . sec . "));
     EXPECT_FALSE(w.LineLast->isVisible());

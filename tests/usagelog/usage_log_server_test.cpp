@@ -123,7 +123,7 @@ TEST_F(UsageLogServer, ARunFromStartToQuitThroughTheThreadAndTheTimer) {
     app().TimerLog_Action();
     EXPECT_FALSE(platform().timers[TimerId::Log].running);
     EXPECT_TRUE(app().fNewVers);
-    EXPECT_EQ(app().versionLabelColour, app().coldarkred);
+    EXPECT_EQ(app().mainWin.versionLabelColour, app().coldarkred);
     ASSERT_EQ(platform().boxes.size(), 1u);
     EXPECT_TRUE(platform().boxes[0].text.contains(kPublished));
 

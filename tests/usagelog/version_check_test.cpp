@@ -36,13 +36,13 @@ TEST(VerifyVersion, ComparesThePublishedVersionWithTheOwn) {
         t.app.logProgVers = QString::fromLatin1(c.published);
         // The result of an earlier check must not stick.
         t.app.fNewVers = !c.newer;
-        t.app.versionLabelColour = c.newer ? t.app.colblack : t.app.coldarkred;
+        t.app.mainWin.versionLabelColour = c.newer ? t.app.colblack : t.app.coldarkred;
 
         t.app.verifyVersion();
 
         EXPECT_EQ(t.app.fNewVers, c.newer);
         EXPECT_EQ(t.app.newVersionPublished(), c.newer);
-        EXPECT_EQ(t.app.versionLabelColour, c.newer ? Colour(0xC00000) : Colour(0x000000));
+        EXPECT_EQ(t.app.mainWin.versionLabelColour, c.newer ? Colour(0xC00000) : Colour(0x000000));
         ASSERT_FALSE(t.platform.viewChanges.empty());
         EXPECT_EQ(t.platform.viewChanges.back().first, ViewChange::VersionLabel);
         if (c.newer) {

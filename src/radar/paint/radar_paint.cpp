@@ -81,8 +81,8 @@ QImage loadPicture(const QString& fileName, int width, int height, Colour fallba
 }
 
 QImage radarBackdrop(const Corvane& app) {
-    return loadPicture(QStringLiteral("airspace.jpg"), static_cast<int>(app.canvasWidth),
-                       static_cast<int>(app.canvasHeight), kBackdropFallback);
+    return loadPicture(QStringLiteral("airspace.jpg"), static_cast<int>(app.canvas.width),
+                       static_cast<int>(app.canvas.height), kBackdropFallback);
 }
 
 QImage renderRadar(const Corvane& app) {

@@ -25,14 +25,14 @@ void RadarCanvas::paintEvent(QPaintEvent*) {
 
 void RadarCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    app_.mouseWindowX = at.x() + app_.canvasLeft;
-    app_.mouseWindowY = at.y() + app_.canvasTop;
+    app_.canvas.mouseWindowX = at.x() + app_.canvas.left;
+    app_.canvas.mouseWindowY = at.y() + app_.canvas.top;
     QWidget::mouseMoveEvent(event);
 }
 
 void RadarCanvas::leaveEvent(QEvent* event) {
-    app_.mouseWindowX = -1;
-    app_.mouseWindowY = -1;
+    app_.canvas.mouseWindowX = -1;
+    app_.canvas.mouseWindowY = -1;
     QWidget::leaveEvent(event);
 }
 

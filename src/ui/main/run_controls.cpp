@@ -18,12 +18,12 @@ void Corvane::PushRunBrkCont_Action() {
     // A stopped or ended run starts again from the scenario's beginning.
     if (fStop) App10Start();
 
-    const QString caption = mwRunCaption;
+    const QString caption = mainWin.runCaption;
     if (textEq(caption, QStringLiteral("Run")) || textEq(caption, QStringLiteral("Re-Run")) ||
         textEq(caption, QStringLiteral("Another Run"))) {
-        mwRunCaption = QStringLiteral("Break");
-        mwStopEnabled = true;
-        mwLoadEnabled = true;
+        mainWin.runCaption = QStringLiteral("Break");
+        mainWin.stopEnabled = true;
+        mainWin.loadEnabled = true;
         colourRunFields(colwhite, colblack);
         platform().startTimer(TimerId::Sim, kSimTickMs, true);
         fRun = true;
@@ -32,15 +32,15 @@ void Corvane::PushRunBrkCont_Action() {
         // A cycle abandoned by a stop returns without clearing it.
         fLoop = false;
     } else if (textEq(caption, QStringLiteral("Break"))) {
-        mwRunCaption = QStringLiteral("Continue");
-        mwLoadEnabled = false;
+        mainWin.runCaption = QStringLiteral("Continue");
+        mainWin.loadEnabled = false;
         colourRunFields(colblack, colwhite);
         fRun = false;
         fBreak = true;
         fStop = false;
     } else if (textEq(caption, QStringLiteral("Continue"))) {
-        mwRunCaption = QStringLiteral("Break");
-        mwLoadEnabled = true;
+        mainWin.runCaption = QStringLiteral("Break");
+        mainWin.loadEnabled = true;
         colourRunFields(colwhite, colblack);
         fRun = true;
         fBreak = false;
@@ -57,10 +57,10 @@ void Corvane::PushStop_Action() {
     platform().beep();
     colourRunFields(colblack, colwhite);
     // A random scenario is generated anew by the next start.
-    mwRunCaption = textEq(pScenario, QStringLiteral("Random")) ? QStringLiteral("Another Run") : QStringLiteral("Re-Run");
-    mwRunEnabled = true;
-    mwStopCaption = QStringLiteral("Stop");
-    mwStopEnabled = false;
+    mainWin.runCaption = textEq(pScenario, QStringLiteral("Random")) ? QStringLiteral("Another Run") : QStringLiteral("Re-Run");
+    mainWin.runEnabled = true;
+    mainWin.stopCaption = QStringLiteral("Stop");
+    mainWin.stopEnabled = false;
     platform().stopTimer(TimerId::Sim);
     fRun = false;
     fStop = true;

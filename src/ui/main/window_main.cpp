@@ -449,8 +449,8 @@ void WindowMain::viewChanged(ViewChange change, qint64 index) {
     case ViewChange::Clock:
     case ViewChange::RunButtons: showRunState(); break;
     case ViewChange::Radar: CanvasAirspace->update(); break;
-    case ViewChange::VersionLabel: setTextColour(LabelVersion, app_.versionLabelColour); break;
-    case ViewChange::Trace: LabelTrace->setText(app_.mwTraceText); break;
+    case ViewChange::VersionLabel: setTextColour(LabelVersion, app_.mainWin.versionLabelColour); break;
+    case ViewChange::Trace: LabelTrace->setText(app_.mainWin.traceText); break;
     case ViewChange::Routings: break;
     }
 }
@@ -475,19 +475,19 @@ void WindowMain::showSetUp() {
     FieldRules->setText(entryOf(app_.ruletab, app_.pRule));
     FieldAhead->setText(numberText(app_.pAhead) + QStringLiteral(" min."));
     FieldAside->setText(numberText(app_.pAside) + QStringLiteral(" NM"));
-    FieldTotal->setText(app_.fieldTotalText);
+    FieldTotal->setText(app_.mainWin.fieldTotalText);
 
-    LabelYNW->setText(app_.labelYNWText);
-    LabelYWW->setText(app_.labelYWWText);
-    LabelYSW->setText(app_.labelYSWText);
-    LabelXSW->setText(app_.labelXSWText);
-    LabelXSS->setText(app_.labelXSSText);
-    LabelXSE->setText(app_.labelXSEText);
+    LabelYNW->setText(app_.mainWin.labelYNWText);
+    LabelYWW->setText(app_.mainWin.labelYWWText);
+    LabelYSW->setText(app_.mainWin.labelYSWText);
+    LabelXSW->setText(app_.mainWin.labelXSWText);
+    LabelXSS->setText(app_.mainWin.labelXSSText);
+    LabelXSE->setText(app_.mainWin.labelXSEText);
 
     LabelVersion->setText(app_.longvers + app_.versionMarks());
     if (app_.newVersionPublished()) setTextColour(LabelVersion, app_.coldarkred);
     LabelCopyright->setText(Corvane::rightsNotice());
-    LabelTrace->setText(app_.mwTraceText);
+    LabelTrace->setText(app_.mainWin.traceText);
 
     const Placer at(Content);
     at.put(ListboxFlights, 645, 76, 545, 189);
@@ -499,27 +499,27 @@ void WindowMain::showSetUp() {
 }
 
 void WindowMain::showRunState() {
-    FieldTime->setText(app_.mwTimeText);
-    setFieldColours(FieldTime, app_.mwTimeColour, app_.mwTimeBack);
+    FieldTime->setText(app_.mainWin.timeText);
+    setFieldColours(FieldTime, app_.mainWin.timeColour, app_.mainWin.timeBack);
     FieldSpeed->setText(numberText(app_.simspeed) + QStringLiteral("x"));
-    setFieldColours(FieldSpeed, app_.mwSpeedColour, app_.mwSpeedBack);
+    setFieldColours(FieldSpeed, app_.mainWin.speedColour, app_.mainWin.speedBack);
 
-    PushRunBrkCont->setText(app_.mwRunCaption);
-    PushRunBrkCont->setEnabled(app_.mwRunEnabled);
-    PushStop->setText(app_.mwStopCaption);
-    PushStop->setEnabled(app_.mwStopEnabled);
-    PushPrefs->setEnabled(app_.mwPrefsEnabled);
+    PushRunBrkCont->setText(app_.mainWin.runCaption);
+    PushRunBrkCont->setEnabled(app_.mainWin.runEnabled);
+    PushStop->setText(app_.mainWin.stopCaption);
+    PushStop->setEnabled(app_.mainWin.stopEnabled);
+    PushPrefs->setEnabled(app_.mainWin.prefsEnabled);
 
-    ProgressLoad->setValue(static_cast<int>(app_.mwLoadValue));
-    ProgressLoad->setEnabled(app_.mwLoadEnabled);
+    ProgressLoad->setValue(static_cast<int>(app_.mainWin.loadValue));
+    ProgressLoad->setEnabled(app_.mainWin.loadEnabled);
     const Placer at(Content);
-    at.put(LineLast, static_cast<int>(app_.mwLastLeft), kMarkerTop, 1, kMarkerHeight);
-    LineLast->setVisible(app_.mwLastShown);
-    at.put(LineMax, static_cast<int>(app_.mwMaxLeft), kMarkerTop, 1, kMarkerHeight);
-    LineMax->setVisible(app_.mwMaxShown);
+    at.put(LineLast, static_cast<int>(app_.mainWin.lastLeft), kMarkerTop, 1, kMarkerHeight);
+    LineLast->setVisible(app_.mainWin.lastShown);
+    at.put(LineMax, static_cast<int>(app_.mainWin.maxLeft), kMarkerTop, 1, kMarkerHeight);
+    LineMax->setVisible(app_.mainWin.maxShown);
 
     FieldCycles->setText(numberText(app_.ctrcycle));
-    FieldAirborne->setText(numberText(app_.mwAirborne));
+    FieldAirborne->setText(numberText(app_.mainWin.airborne));
     FieldCompleted->setText(numberText(app_.ctrdone));
     FieldFound->setText(numberText(app_.ctrconf));
     FieldSolved->setText(numberText(app_.ctrsol));

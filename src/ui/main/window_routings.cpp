@@ -30,13 +30,13 @@ WindowRoutings::WindowRoutings(Application& application)
     setWindowTitle(QStringLiteral("Routings"));
     if (application.installMenuBar) application.installMenuBar(*this);
     content_ = new QWidget(this);
-    content_->setFixedSize(static_cast<int>(Corvane::kRoutingsWidth), static_cast<int>(app_.routingsHeight));
+    content_->setFixedSize(static_cast<int>(Corvane::kRoutingsWidth), static_cast<int>(app_.routingsWin.height));
     setOwnBackground(content_, true, 0xB0B0B0);
     setCentralWidget(content_);
     // The window follows its content's height, down as well as up.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* model = new RowListModel(app_.routingsRows, {"Wpt", "Name", "Long", "Lat", "Track", "Dist", "Alt", " "});
+    auto* model = new RowListModel(app_.routingsWin.rows, {"Wpt", "Name", "Long", "Lat", "Track", "Dist", "Alt", " "});
     Listing = new RowList(model, {50, 50, 80, 80, 40, 60, 60, 15}, 10, content_);
     Listing->setItemDelegate(
         new RowPaintDelegate(app_.colgreenish, app_.colwhite, app_.colwhite, app_.colgrey, Listing));
@@ -46,14 +46,14 @@ WindowRoutings::WindowRoutings(Application& application)
     Listing->verticalHeader()->setDefaultSectionSize(static_cast<int>(Corvane::kRoutingsRowHeight));
     Listing->horizontalHeader()->setFixedHeight(static_cast<int>(Corvane::kRoutingsListHeader) -
                                                 2 * Listing->frameWidth());
-    Listing->setGeometry(kListMargin, kListMargin, kListWidth, static_cast<int>(app_.routingsListHeight));
+    Listing->setGeometry(kListMargin, kListMargin, kListWidth, static_cast<int>(app_.routingsWin.listHeight));
     model->setAlignment(5, Qt::AlignRight);
     model->setAlignment(6, Qt::AlignRight);
     connect(Listing, &QTableView::clicked, this, [this](const QModelIndex& index) {
         app_.guarded([&] { app_.Listing_CellClick(index.row(), index.column()); });
     });
     connect(Listing->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int value) { app_.routingsScroll = value; });
+            [this](int value) { app_.routingsWin.scroll = value; });
 }
 
 void WindowRoutings::install(Application& application) {
@@ -81,18 +81,18 @@ void WindowRoutings::refresh(Application& application) {
 void WindowRoutings::showData() {
     RowListModel* model = Listing->rowModel();
     model->refresh();
-    const int height = static_cast<int>(app_.routingsHeight);
-    const int listHeight = static_cast<int>(app_.routingsListHeight);
+    const int height = static_cast<int>(app_.routingsWin.height);
+    const int listHeight = static_cast<int>(app_.routingsWin.listHeight);
     content_->setFixedSize(static_cast<int>(Corvane::kRoutingsWidth), height);
     Listing->setGeometry(kListMargin, kListMargin, kListWidth, listHeight);
     placing_ = true;
     // The place is the content area's, as it is remembered (see the note on places).
     adjustSize();
-    setGeometry(QRect(QPoint(static_cast<int>(app_.routingsLeft), static_cast<int>(app_.routingsTop)), size()));
+    setGeometry(QRect(QPoint(static_cast<int>(app_.routingsWin.left), static_cast<int>(app_.routingsWin.top)), size()));
     placing_ = false;
-    if (app_.routingsTopRow >= 0) Listing->scrollToRow(static_cast<int>(app_.routingsTopRow));
-    if (app_.routingsSelectedRow >= 0) {
-        Listing->selectRow(static_cast<int>(app_.routingsSelectedRow));
+    if (app_.routingsWin.topRow >= 0) Listing->scrollToRow(static_cast<int>(app_.routingsWin.topRow));
+    if (app_.routingsWin.selectedRow >= 0) {
+        Listing->selectRow(static_cast<int>(app_.routingsWin.selectedRow));
     } else {
         Listing->clearSelection();
     }

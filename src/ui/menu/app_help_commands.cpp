@@ -51,7 +51,7 @@ void MenuCommands::MenuHelpDebug_Action() {
     if (app_.pDebug) {
         const qsizetype at = version.indexOf(debugMark, 0, Qt::CaseInsensitive);
         if (at >= 0) version.remove(at, debugMark.size());
-        app_.mwTraceText.clear();
+        app_.mainWin.traceText.clear();
         main.LabelTrace->setText(QString());
         app_.pDebug = false;
     } else {

@@ -54,7 +54,7 @@ void MenuCommands::MenuFileOpen_Action() {
 
 void MenuCommands::MenuFileRun_Action() {
     CVN_METHOD("Corvane.MenuFileRun_Action");
-    const QString& caption = app_.mwRunCaption;
+    const QString& caption = app_.mainWin.runCaption;
     if (!textEq(caption, QStringLiteral("Run")) && !textEq(caption, QStringLiteral("Continue"))) return;
     WindowMain& main = application_.windowMain();
     bringToFront(&main);

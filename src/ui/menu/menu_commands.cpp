@@ -93,7 +93,7 @@ void MenuCommands::Event_EnableMenuItems() {
         const QLineEdit* target = editTarget();
         const TextSelection text = target != nullptr ? selectionOf(*target) : TextSelection{};
         const bool clipboardHasText = !app_.platform().clipboardText().isEmpty();
-        enableMenuItems(bar_, app_, windows, app_.mwRunCaption, target != nullptr ? &text : nullptr,
+        enableMenuItems(bar_, app_, windows, app_.mainWin.runCaption, target != nullptr ? &text : nullptr,
                         clipboardHasText);
         if (!windows.empty()) enablePrefsButtons();
     });
