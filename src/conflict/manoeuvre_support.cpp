@@ -59,14 +59,14 @@ void TrialGuard::restoreNavaids() {
 
 }  // namespace conflict
 
-qint64 Corvane::markerFind(qint64 f, const QString& name) {
+qint64 Corvane::markerFind(qint64 f, const QString& name) const {
     for (qint64 k = 2; k <= routectr[f] - 1; ++k) {
         if (routename(f, k).startsWith(name, Qt::CaseInsensitive)) return k;
     }
     return 0;
 }
 
-bool Corvane::insertionFits(qint64 f, double distance, double altitude) {
+bool Corvane::insertionFits(qint64 f, double distance, double altitude) const {
     // The same checks as the insertion makes, and a free slot for it.
     return distance > 0 && distance <= flightdist[f] && altitude >= 0 && routectr[f] <= routemax;
 }

@@ -375,7 +375,7 @@ public:
     // sends any error it raises to the unhandled-error report.
     template <typename F>
     void guarded(F&& action);
-    QString getOSversion();
+    QString getOSversion() const;
     // The logic's steps of start-up and shut-down; the windows' steps (intro
     // window, main window) belong to the desktop layer.
     // Fills the rule and order tables and the aircraft types, once.
@@ -386,17 +386,17 @@ public:
     // =====================================================================================
     // Geodesy and text conversions (src/geo)
     // =====================================================================================
-    QString trunc(double x, qint64 n);
-    QString rounding(double x, qint64 n);
-    double roundingMin(double x, const QString& direction);
-    double convertNumRoundCoord(double x);
-    QString convertTrackNumStr(double x);
-    QString convertDistNumStr(double x);
-    QString getRankNumText(qint64 n);
-    QString cutZeros(const QString& text);
-    qint64 count(const QString& text, const QString& part);
-    QString convertEncode(const QString& text);
-    QString convertEncodeUTF8(const QString& text);
+    QString trunc(double x, qint64 n) const;
+    QString rounding(double x, qint64 n) const;
+    double roundingMin(double x, const QString& direction) const;
+    double convertNumRoundCoord(double x) const;
+    QString convertTrackNumStr(double x) const;
+    QString convertDistNumStr(double x) const;
+    QString getRankNumText(qint64 n) const;
+    QString cutZeros(const QString& text) const;
+    qint64 count(const QString& text, const QString& part) const;
+    QString convertEncode(const QString& text) const;
+    QString convertEncodeUTF8(const QString& text) const;
 
     // Fast path of the triangle solver: the formula text is turned into one
     // of these once, at the edge.
@@ -406,20 +406,20 @@ public:
     // As calcSphericTriangle, but a register that comes out as not a number
     // is answered with false instead of being reported.
     bool trySphericTriangle(TrianglePattern pattern);
-    double truncSin(double x);
-    void testtrigo(const QString& formula);
+    double truncSin(double x) const;
+    void testtrigo(const QString& title);
     double calcDistDiff(double lat1, double long1, double lat2, double long2);
-    double calcTrackDiff(double x, double y);
+    double calcTrackDiff(double x, double y) const;
     double convertAngleTrack(double long1, double lat1, double long2, double lat2, double angle);
-    double trunc360(double x);
-    double trunc180(double x);
-    double trunc90(double x);
-    qint64 int_(double x);
+    double trunc360(double x) const;
+    double trunc180(double x) const;
+    double trunc90(double x) const;
+    qint64 int_(double x) const;
     void testAngleTrack();
     double convertLatTextNum(const QString& text);
     double convertLongTextNum(const QString& text);
     QString convertLatNumText(double latitude);
-    QString convertLongNumText(double longitude);
+    QString convertLongNumText(double longitude) const;
     qint64 convertTimeNum(const QString& text);
     QString convertNumTime(qint64 seconds);
     // Reading coordinate and time texts without ending the program. The
@@ -441,10 +441,10 @@ public:
     };
     // A latitude text ("46°14'30.5\"N", "4614.0N", "47.689N", "S46.5" ...)
     // to degrees; the empty text and "?" give 0.
-    static CoordResult parseLatitude(const QString& text);
+    static CoordResult parseLatitude(const QString& input);
     // A longitude text ("006°07'00.0\"E", "00607.0E", "8.437E", "-12" ...)
     // to degrees; the empty text and "?" give 0.
-    static CoordResult parseLongitude(const QString& text);
+    static CoordResult parseLongitude(const QString& input);
 
     struct TimeResult {
         bool ok = false;
@@ -518,15 +518,15 @@ public:
     void App10Start();
     void App20MainLoop();
     void App30NextPosition(qint64 f);
-    double calcRemDist(qint64 f);
-    qint64 waypointFind(qint64 f, const QString& name);
+    double calcRemDist(qint64 f) const;
+    qint64 waypointFind(qint64 f, const QString& name) const;
     qint64 waypointInsertDist(qint64 f, const QString& name, qint64 after, double distance, double altitude);
     void waypointInsertWpt(qint64 f, const QString& name, qint64 index, double latitude, double longitude,
                            double altitude);
-    void waypointRemove(qint64 f, qint64 index);
-    void waypointWithdraw(qint64 f, qint64 index);
-    bool isInflight(qint64 f);
-    bool isMoving(qint64 f);
+    void waypointRemove(qint64 f, qint64 k);
+    void waypointWithdraw(qint64 f, qint64 k);
+    bool isInflight(qint64 f) const;
+    bool isMoving(qint64 f) const;
     // (flight simulation: further declarations here)
 
     // Raised by every scenario (re)start. A cycle that finds it changed after
@@ -580,7 +580,7 @@ public:
     // when a restart happened meanwhile and the cycle must return at once.
     bool cycleEventPass(qint64 cycleEpoch);
     // Moving, off the origin and without a status: a flight that takes part in the pair search.
-    bool isPairEligible(qint64 f);
+    bool isPairEligible(qint64 f) const;
     // The advance step of a cycle: every moving flight moves on by one
     // cycle, and a status other than "TMA" ends.
     void advanceFlights();
@@ -673,12 +673,12 @@ public:
     // Expects the pair saved with App60SaveRoutings(a, b): a rejected
     // candidate is undone by restoring them.
     void App50SolveConflict(qint64 a, qint64 b);
-    qint64 App51SolveWithTurn(qint64 a, qint64 b);
-    qint64 App52SolveWithLvlch(qint64 a, qint64 b);
+    qint64 App51SolveWithTurn(qint64 f, qint64 offset);
+    qint64 App52SolveWithLvlch(qint64 f, qint64 dalt);
     void App60SaveRoutings(qint64 a, qint64 b);
     void App61RestoreRoutings(qint64 a, qint64 b);
-    void testhotspot(qint64 f);
-    void testlevel(qint64 f);
+    void testhotspot(qint64 a);
+    void testlevel(qint64 a);
     // (conflict detection: further declarations here)
 
     // How one pair's resolution ended, as the cycle acts on it.
@@ -711,11 +711,11 @@ public:
     // First route point from point 2 on whose name begins with the text;
     // 0 when there is none. The manoeuvres look their markers up with it, so
     // a present position named "BOD" is never taken for a marker.
-    qint64 markerFind(qint64 f, const QString& name);
+    qint64 markerFind(qint64 f, const QString& name) const;
     // Whether a marker insertion that a manoeuvre is about to make passes
     // every check of the insertion and leaves a route slot free for the next
     // advance: a trial manoeuvre refuses instead of taking the crash path.
-    bool insertionFits(qint64 f, double distance, double altitude);
+    bool insertionFits(qint64 f, double distance, double altitude) const;
 
     // The conflicts list: one row of cell texts per conflict outcome, in the
     // order the cycles settled them. Cell 9 is the sort key, empty here.
@@ -785,7 +785,7 @@ public:
     void waypointDraw(qint64 f, qint64 k);
     void showBlipData();
     void resetAirspace();
-    double calcPixAngle(qint64 x1, qint64 y1, qint64 x2, qint64 y2);
+    double calcPixAngle(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
     // Appends one item to the display list: one element to each of its six
     // columns, so that they always keep the same length.
     void appendDisplayItem(const QString& type, qint64 x, qint64 y, const QString& text, Colour colour,
@@ -825,7 +825,7 @@ public:
     bool plausiAD(qint64 row, qint64 column);
     bool plausiFlights(qint64 row, qint64 column);
     bool plausiNavaids(qint64 row, qint64 column);
-    QString getWindowCorners(const QString& window, qint64 top, qint64 left, qint64 height, qint64 width);
+    QString getWindowCorners(const QString& window, qint64 top, qint64 left, qint64 height, qint64 width) const;
 
     // A multi-column list of text cells as the preferences window shows it:
     // rows and columns from 0, a fixed number of columns, every cell a text.
@@ -903,7 +903,7 @@ public:
 
     // "1 flight minute and 30 seconds)": what one simulated second stands for
     // at a speed of n simulated seconds per cycle, as the speed label says it.
-    QString flightTimeText(qint64 n);
+    QString flightTimeText(qint64 n) const;
     // (preferences: further declarations here)
 
     // ---- The preferences window (src/prefs/prefs_window_*.cpp) -------------------------
@@ -965,7 +965,7 @@ public:
     void PrefsField_GotFocus(PrefsField field);
     qint64 PrefsField_LostFocus(PrefsField field);
     void PrefsField_TextChange(PrefsField field, const QString& text);
-    void PrefsPopup_Change(PrefsPopup popup, qint64 index);
+    void PrefsPopup_Change(PrefsPopup which, qint64 index);
     void PrefsCheckUpdate_Action(bool checked);
     bool PrefsListbox_CellClick(qint64 tab, qint64 row, qint64 column);
     void PrefsListbox_CellGotFocus(qint64 tab, qint64 row, qint64 column);
@@ -983,7 +983,7 @@ public:
     void sortScenarios();
     // The folder "Corvane" in the user's application-data folder: exported
     // scenarios are saved there and listed from there.
-    QString scenarioFolder();
+    QString scenarioFolder() const;
     // Rebuilds the scenario-file list: the registered import first while
     // fImp is set, then every scenario file of the scenario folder, ordered
     // by sortScenarios.

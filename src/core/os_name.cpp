@@ -104,7 +104,7 @@ QString linuxOsName(const QString& osReleaseText, const QString& kernelVersion) 
     return pretty + QStringLiteral(" Build 0 ") + kernelVersion.trimmed();
 }
 
-QString Corvane::getOSversion() {
+QString Corvane::getOSversion() const {
     CVN_METHOD("Corvane.getOSversion");
     QString osRelease;
     QFile file(QStringLiteral("/etc/os-release"));

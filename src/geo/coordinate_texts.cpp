@@ -38,7 +38,7 @@ QString Corvane::convertLatNumText(double latitude) {
     return dmsText(latitude, 2, latitude < 0 ? u'S' : u'N');
 }
 
-QString Corvane::convertLongNumText(double longitude) {
+QString Corvane::convertLongNumText(double longitude) const {
     CVN_METHOD("Corvane.convertLongNumText");
     return dmsText(longitude, 3, longitude < 0 ? u'W' : u'E');
 }

@@ -15,7 +15,7 @@ double Corvane::calcDistDiff(double lat1, double long1, double lat2, double long
     return std::fabs(60 * sidec);
 }
 
-double Corvane::calcTrackDiff(double x, double y) {
+double Corvane::calcTrackDiff(double x, double y) const {
     double d = y - x;
     if (d > 180) d = d - 360;
     if (d < -180) d = d + 360;

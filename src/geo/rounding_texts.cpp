@@ -58,11 +58,11 @@ bool inAnsiExtras(char16_t c) {
 
 }  // namespace
 
-QString Corvane::trunc(double x, qint64 n) { return roundedText(x, n, false); }
+QString Corvane::trunc(double x, qint64 n) const { return roundedText(x, n, false); }
 
-QString Corvane::rounding(double x, qint64 n) { return roundedText(x, n, true); }
+QString Corvane::rounding(double x, qint64 n) const { return roundedText(x, n, true); }
 
-double Corvane::roundingMin(double x, const QString& direction) {
+double Corvane::roundingMin(double x, const QString& direction) const {
     CVN_METHOD("Corvane.roundingMin");
     const double d = std::floor(x);
     qint64 k = truncToInt((x - d) / kTenMinutes);
@@ -71,7 +71,7 @@ double Corvane::roundingMin(double x, const QString& direction) {
     return d + static_cast<double>(k) * kTenMinutes;
 }
 
-double Corvane::convertNumRoundCoord(double x) {
+double Corvane::convertNumRoundCoord(double x) const {
     const double i = std::trunc(x);
     const double f = std::fabs(x - i);
     double c;
@@ -94,20 +94,20 @@ double Corvane::convertNumRoundCoord(double x) {
     return x < 0 ? -magnitude : magnitude;
 }
 
-QString Corvane::convertTrackNumStr(double x) {
+QString Corvane::convertTrackNumStr(double x) const {
     CVN_METHOD("Corvane.convertTrackNumStr");
     const qint64 t = roundHalfAway(10 * x);
     const qint64 magnitude = t < 0 ? -t : t;
     return padLeftZeros(QString::number(magnitude / 10), 3) + QStringLiteral(".") + QString::number(magnitude % 10);
 }
 
-QString Corvane::convertDistNumStr(double x) {
+QString Corvane::convertDistNumStr(double x) const {
     CVN_METHOD("Corvane.convertDistNumStr");
     const qint64 t = roundHalfAway(10 * std::fabs(x));
     return QString::number(t / 10) + QStringLiteral(".") + QString::number(t % 10);
 }
 
-QString Corvane::getRankNumText(qint64 n) {
+QString Corvane::getRankNumText(qint64 n) const {
     const QString digits = QString::number(n);
     const QString last = digits.right(1);
     const QString lastTwo = digits.right(2);
@@ -118,15 +118,15 @@ QString Corvane::getRankNumText(qint64 n) {
     return digits + suffix;
 }
 
-QString Corvane::cutZeros(const QString& text) {
+QString Corvane::cutZeros(const QString& text) const {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u'0') ++i;
     return text.mid(i);
 }
 
-qint64 Corvane::count(const QString& text, const QString& part) { return textCount(text, part); }
+qint64 Corvane::count(const QString& text, const QString& part) const { return textCount(text, part); }
 
-QString Corvane::convertEncode(const QString& text) {
+QString Corvane::convertEncode(const QString& text) const {
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
@@ -137,6 +137,6 @@ QString Corvane::convertEncode(const QString& text) {
     return result;
 }
 
-QString Corvane::convertEncodeUTF8(const QString& text) { return text; }
+QString Corvane::convertEncodeUTF8(const QString& text) const { return text; }
 
 }  // namespace cvn

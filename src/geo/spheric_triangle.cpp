@@ -111,7 +111,7 @@ void Corvane::calcSphericTriangle(const QString& formula) {
     if (bad != 0) errorMsg(nanReport(formula, bad, lf));
 }
 
-double Corvane::truncSin(double x) { return foldIntoUnit(x); }
+double Corvane::truncSin(double x) const { return foldIntoUnit(x); }
 
 void Corvane::testtrigo(const QString& title) {
     CVN_METHOD("Corvane.testtrigo");

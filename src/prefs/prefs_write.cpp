@@ -33,7 +33,7 @@ QString lastWriteText(const QDateTime& when) {
 
 }  // namespace
 
-QString Corvane::getWindowCorners(const QString& window, qint64 top, qint64 left, qint64 height, qint64 width) {
+QString Corvane::getWindowCorners(const QString& window, qint64 top, qint64 left, qint64 height, qint64 width) const {
     const QSize screen = platform_.primaryScreenSize();
     const qint64 screenHeight = screen.height();
     const qint64 screenWidth = screen.width();

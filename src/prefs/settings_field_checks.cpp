@@ -90,7 +90,7 @@ qint64 Corvane::plausiPrefSpeed(qint64 aheadMinutes) {
     return 0;
 }
 
-QString Corvane::flightTimeText(qint64 n) {
+QString Corvane::flightTimeText(qint64 n) const {
     const qint64 m = n / 60;  // n is at least 0, so this rounds down
     const qint64 r = n - 60 * m;
     const QString minutes = numberText(m) + QStringLiteral(" flight minute") + (m > 1 ? QStringLiteral("s") : QString());

@@ -43,7 +43,7 @@ void Corvane::convertCoordPix(double latitude, double longitude) {
 }
 
 // Bearing from one canvas pixel to another on the north-up radar, degrees.
-double Corvane::calcPixAngle(qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
+double Corvane::calcPixAngle(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const {
     const qint64 dy = std::abs(y1 - y2);
     const qint64 dx = std::abs(x1 - x2);
     if (dx == 0 && dy == 0) return 0;

@@ -32,7 +32,7 @@ bool beginsAsScenario(const QString& path) {
 
 }  // namespace
 
-QString Corvane::scenarioFolder() { return platform_.appDataFolder() + QStringLiteral("/Corvane"); }
+QString Corvane::scenarioFolder() const { return platform_.appDataFolder() + QStringLiteral("/Corvane"); }
 
 void Corvane::listScenarioFiles() {
     CVN_METHOD("Corvane.listScenarioFiles");

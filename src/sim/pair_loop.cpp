@@ -48,7 +48,7 @@ bool outOfReach(Corvane& app, const PairFacts& a, const PairFacts& b) {
 
 }  // namespace
 
-bool Corvane::isPairEligible(qint64 f) {
+bool Corvane::isPairEligible(qint64 f) const {
     return isMoving(f) && routedist(f, 0) != 0 && flightstatus[f].isEmpty();
 }
 

@@ -5,7 +5,7 @@
 
 namespace cvn {
 
-qint64 Corvane::waypointFind(qint64 f, const QString& name) {
+qint64 Corvane::waypointFind(qint64 f, const QString& name) const {
     // Point 0 is never looked at, so 0 can mean "not found".
     for (qint64 k = 1; k <= routectr[f] - 1; ++k) {
         if (routename(f, k).startsWith(name, Qt::CaseInsensitive)) return k;
@@ -13,7 +13,7 @@ qint64 Corvane::waypointFind(qint64 f, const QString& name) {
     return 0;
 }
 
-double Corvane::calcRemDist(qint64 f) {
+double Corvane::calcRemDist(qint64 f) const {
     // A route under construction (origin and destination only) is one leg long.
     if (routectr[f] == 2 && textEq(flightphase[f], QStringLiteral("boarding"))) return routedist(f, 0);
     double sum = 0;

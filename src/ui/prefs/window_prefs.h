@@ -67,7 +67,7 @@ public:
     QPushButton* PushCancel = nullptr;
 
     PrefsList* listOfTab(qint64 tab) const;
-    QLineEdit* field(Corvane::PrefsField field) const;
+    QLineEdit* field(Corvane::PrefsField which) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
