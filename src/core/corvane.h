@@ -35,7 +35,16 @@ public:
 
     Platform& platform() { return platform_; }
 
-    // ---- Application version -------------------------------------------------
+    // The sections follow the subsystems: application core, geodesy and
+    // texts, scenario model, flight simulation, conflict detection and
+    // resolution, radar display, main window, preferences and validation,
+    // scenario files and routings list, preferences window, menu bar. Each
+    // section holds that subsystem's state and methods.
+
+    // =====================================================================================
+    // Application core (src/core)
+    // =====================================================================================
+    // ---- Application version ------------------------------------------------------------
     static constexpr int kVersionMajor = 2024;
     static constexpr int kVersionMinor = 1;
     static constexpr int kVersionFix = 0;
@@ -45,304 +54,6 @@ public:
     static QString rightsNotice() { return QStringLiteral("Corvane \u00a9 the Corvane developers"); }
     static QString packageText() { return QStringLiteral("Corvane \u24b8"); }
 
-    // ---- Aerodrome table adtab -------------------------------------------------
-    Column<QString> adname;  // 4-character code, unique
-    Column<double> adlat;    // degrees, north positive
-    Column<double> adlong;   // degrees, east positive
-    Column<qint64> adalt;    // feet
-
-    template <typename F>
-    void forEachAdColumn(F&& f) {
-        f(adname), f(adlat), f(adlong), f(adalt);
-    }
-    void appendAerodrome(const AerodromeRecord& row);
-
-    // ---- Aircraft type table actab ----------------------------------------------
-    Column<QString> actype;   // 4-character code, unique
-    Column<qint64> acclbspd;  // knots
-    Column<qint64> accrzspd;  // knots
-    Column<qint64> acdesspd;  // knots
-    Column<qint64> acmaxalt;  // feet
-    Column<qint64> acroc;     // feet per minute
-    Column<qint64> acrod;     // feet per minute
-    Column<qint64> acmtow;    // maximum take-off mass
-
-    template <typename F>
-    void forEachAcColumn(F&& f) {
-        f(actype), f(acclbspd), f(accrzspd), f(acdesspd), f(acmaxalt), f(acroc), f(acrod), f(acmtow);
-    }
-    void appendAircraftType(const AircraftTypeRecord& row);
-
-    // ---- Navaid table navtab ------------------------------------------------------
-    Column<QString> navid;  // 1 to 5 characters
-    Column<double> navlat;
-    Column<double> navlong;
-    // True for a row that a generated turn waypoint added while it is part of
-    // a route; such rows are never exported or listed for editing.
-    Column<bool> navgenerated;
-
-    template <typename F>
-    void forEachNavColumn(F&& f) {
-        f(navid), f(navlat), f(navlong), f(navgenerated);
-    }
-    void appendNavaid(const NavaidRecord& row);
-    void insertNavaid(qint64 at, const NavaidRecord& row);
-    // While a trial manoeuvre runs, the dropped row is kept in navDrops.
-    void dropNavaid(qint64 row);
-    NavaidDrops navDrops;
-
-    // ---- Flight table flighttab -------------------------------------------------
-    // Scenario columns.
-    Column<QString> flightname;    // 1 to 6 characters, unique
-    Column<QString> flightorig;    // origin aerodrome code
-    Column<QString> flightdest;    // destination aerodrome code
-    Column<qint64> flightstd;      // scheduled departure, seconds of simulated time
-    Column<qint64> flightcrzalt;   // cruise altitude, feet
-    // Columns copied from the aircraft type.
-    Column<QString> flightactype;
-    Column<qint64> flightclbspd;   // knots
-    Column<qint64> flightcrzspd;   // knots
-    Column<qint64> flightdescspd;  // knots
-    Column<qint64> flightroc;      // feet per minute
-    Column<qint64> flightrod;      // feet per minute
-    Column<qint64> flightacmtow;
-    Column<qint64> flightmaxalt;   // feet
-    // State columns, added when a scenario is loaded.
-    Column<QString> flightphase;   // "boarding" .. "landed"
-    Column<QString> flightstatus;  // "", "TMA", "ACAS", a waypoint name, "crashed"
-    Column<double> flightdist;     // remaining route distance, NM
-    Column<qint64> flighteta;      // seconds of simulated time
-    Column<qint64> flightconf;     // conflicts counted
-
-    template <typename F>
-    void forEachFlightScenarioColumn(F&& f) {
-        f(flightname), f(flightorig), f(flightdest), f(flightstd), f(flightcrzalt);
-    }
-    template <typename F>
-    void forEachFlightTypeColumn(F&& f) {
-        f(flightactype), f(flightclbspd), f(flightcrzspd), f(flightdescspd), f(flightroc), f(flightrod),
-            f(flightacmtow), f(flightmaxalt);
-    }
-    template <typename F>
-    void forEachFlightStateColumn(F&& f) {
-        f(flightphase), f(flightstatus), f(flightdist), f(flighteta), f(flightconf);
-    }
-    template <typename F>
-    void forEachFlightColumn(F&& f) {
-        forEachFlightScenarioColumn(f);
-        forEachFlightTypeColumn(f);
-        forEachFlightStateColumn(f);
-    }
-    // The flight's own columns, then the type lookup's performance columns.
-    void appendFlight(const FlightRecord& row);
-    // The state a flight starts a run with.
-    void appendFlightStartState();
-    qint64 flightCount() const { return flightname.count(); }
-
-    // ---- Route table routetab [flight][point 0..routemax] ------------------------
-    Grid<QString> routename;
-    Grid<double> routelat;
-    Grid<double> routelong;
-    Grid<double> routetrk;   // true track of the leg to the next point
-    Grid<double> routedist;  // length of that leg, NM
-    Grid<qint64> routealt;   // feet
-    Column<qint64> routectr;  // points in use per flight
-    qint64 routemax = 0;
-
-    template <typename F>
-    void forEachRouteGrid(F&& f) {
-        f(routename), f(routelat), f(routelong), f(routetrk), f(routedist), f(routealt);
-    }
-
-    // ---- Hot-zone table hottab [flight][second 0..hotmax] ------------------------
-    Grid<double> hotlat;  // 99 ends the prediction
-    Grid<double> hotlong;
-    Grid<qint64> hotalt;
-    qint64 hotmax = 0;
-
-    template <typename F>
-    void forEachHotGrid(F&& f) {
-        f(hotlat), f(hotlong), f(hotalt);
-    }
-
-    // ---- Saved routes and hot zones of a conflict pair [pair 0..1] ---------------
-    Grid<QString> savename;
-    Grid<double> savelat;
-    Grid<double> savelong;
-    Grid<double> savetrk;
-    Grid<double> savedist;
-    Grid<qint64> savealt;
-    Column<qint64> savectr;
-    Column<QString> savephase;
-    Grid<double> savehotlat;
-    Grid<double> savehotlong;
-    Grid<qint64> savehotalt;
-
-    template <typename F>
-    void forEachSaveRouteGrid(F&& f) {
-        f(savename), f(savelat), f(savelong), f(savetrk), f(savedist), f(savealt);
-    }
-    template <typename F>
-    void forEachSaveHotGrid(F&& f) {
-        f(savehotlat), f(savehotlong), f(savehotalt);
-    }
-
-    // ---- Hot spot and solution state ---------------------------------------------
-    bool fConflict = false;
-    double hotspotlat = 0;
-    double hotspotlong = 0;
-    double hotspotdist = 0;
-    qint64 hotspotalt = 0;
-    qint64 sol = 0;
-    qint64 solmax = 0;
-    qint64 solabm = 0;  // lateral offset, NM, positive right
-    qint64 solalt = 0;  // level change, feet, positive up
-    qint64 w1 = 0;
-    qint64 w2 = 0;
-
-    // ---- Run state and counters ----------------------------------------------------
-    qint64 tmr = 0;       // simulated time, seconds
-    qint64 simspeed = 0;  // simulated seconds per cycle
-    double secs = 0;      // microsecond clock at the start of the cycle
-    qint64 qlast = 0;     // milliseconds
-    qint64 qmax = 0;      // milliseconds
-    bool fRun = false;
-    bool fBreak = false;
-    bool fStop = false;
-    bool fLoop = false;
-    bool fInit = false;
-    qint64 ctrcycle = 0;
-    qint64 ctrconf = 0;
-    qint64 ctrsol = 0;
-    qint64 ctracas = 0;
-    qint64 ctrdone = 0;
-    qint64 ctrwpt = 0;
-
-    // ---- Airspace bounds, degrees --------------------------------------------------
-    double airnorth = 0;
-    double airsouth = 0;
-    double aireast = 0;
-    double airwest = 0;
-
-    // ---- Display list and radar view ----------------------------------------------
-    Column<QString> ztype;
-    Column<qint64> zx;
-    Column<qint64> zy;
-    Column<QString> ztxt;
-    Column<Colour> zcol;
-    Column<VectorFigure> zfig;
-    qint64 px = 0;
-    qint64 py = 0;
-    qint64 mx = 0;
-    qint64 my = 0;
-    qint64 blipctr = 0;
-
-    template <typename F>
-    void forEachDisplayColumn(F&& f) {
-        f(ztype), f(zx), f(zy), f(ztxt), f(zcol), f(zfig);
-    }
-
-    // ---- Triangle work set (degrees) and aerodrome position ------------------------
-    // The work set is scratch that every caller writes before it solves and
-    // reads right after: one per thread, so that hot zones can be built on
-    // several threads at once.
-    static inline thread_local double sidea = 0;
-    static inline thread_local double sideb = 0;
-    static inline thread_local double sidec = 0;
-    static inline thread_local double alpha = 0;
-    static inline thread_local double beta = 0;
-    static inline thread_local double gamma = 0;
-    double lat = 0;
-    double long_ = 0;
-
-    // ---- Settings -----------------------------------------------------------------------
-    qint64 pSpeed = 0;
-    qint64 pTurn = 0;
-    qint64 pLvlch = 0;
-    qint64 pAhead = 0;
-    qint64 pAside = 0;
-    qint64 pRule = 0;
-    qint64 pOrder = 0;
-    QString pScenario;
-    bool pUpgrade = false;
-    bool pDebug = false;
-    qint64 pPanel = 0;
-    qint64 pVisits = 0;
-    QString pVers;
-    QString pLast;
-    QString prefsname;
-    QString prefsfile;  // full path of the preferences file
-    // The file was there but could not be read: it is kept as the backup
-    // before anything is written over it.
-    bool prefsUnread = false;
-
-    Column<QString> ruletab;
-    Column<QString> ordertab;
-
-    // ---- Window state ----------------------------------------------------------------
-    bool wMain = false;
-    bool wPrefs = false;
-    bool wHints = false;
-    bool wAbout = false;
-    bool wRoutings = false;
-    qint64 wmt = 0, wml = 0, wmh = 0, wmw = 0;
-    qint64 wpt = 0, wpl = 0, wph = 0, wpw = 0;
-    qint64 wht = 0, whl = 0, whh = 0, whw = 0;
-    qint64 wrt = 0, wrl = 0, wrh = 0, wrw = 0;
-    qint64 wrs = 0;
-    Column<QString> wintab;
-
-    // ---- Routings view and list sort state -----------------------------------------
-    bool fRoutings = false;
-    qint64 flightnbr = 0;
-    qint64 flightwpt = 0;
-    qint64 flightcol = 0;
-    qint64 conflictcol = 0;
-
-    // ---- Preferences-editing state ----------------------------------------------------
-    qint64 listtab = 0;
-    qint64 listrow = 0;
-    qint64 listcol = 0;
-    QString listcell;
-    QString fld;
-    bool fFill = false;
-    bool fCellClick = false;
-    bool fCancel = false;
-    bool fCellChange = false;
-
-    // ---- Scenario-file list and random scenario ---------------------------------------
-    // One entry per scenario file; name and path are kept apart.
-    Column<QString> stabname;
-    Column<QString> stabpath;
-
-    template <typename F>
-    void forEachScenarioFileColumn(F&& f) {
-        f(stabname), f(stabpath);
-    }
-    void appendScenarioFile(const QString& name, const QString& path);
-
-    bool fImp = false;
-    QString impname;
-    QString imppath;
-    qint64 rndlat = 0;
-    qint64 rndlong = 0;
-    qint64 rndads = 0;
-    qint64 rndflights = 0;
-
-    // ---- Usage log and environment ------------------------------------------------------
-    QString logOK;  // "" not yet tried, "X" not logged or opening, "Y" logged
-    // The log thread with the connection of the last opening (NoUsageLog
-    // until the program installs the log that talks to its server).
-    std::unique_ptr<UsageLog> logThread;
-    QString logProgVers;
-    QString logData;
-    bool fNewVers = false;
-    bool fUpgrade = false;
-    QString osUser;
-    QString osName;
-    bool fAdmin = false;
-    Config config;
-
     // ---- Texts and constants ------------------------------------------------------------
     QString cr, lf, tb, esc, arrowleft, arrowright, arrowup, arrowdown;
     QString zeros, spaces;
@@ -350,14 +61,12 @@ public:
     double rad = 0;
     QDateTime dt;
 
-    // ---- Colour palette ----------------------------------------------------------------
+    // ---- Colour palette -----------------------------------------------------------------
     Colour colwhite = 0, colblack = 0, colred = 0, colblue = 0, colmagenta = 0, collila = 0;
     Colour colorange = 0, colgrey = 0, colgreenish = 0, colbluish = 0, colredish = 0;
     Colour coldarkgrey = 0, coldarkred = 0, coldarkgreen = 0;
 
-    // =====================================================================================
-    // Application core (src/core)
-    // =====================================================================================
+    // ---- Start-up, shut-down and the message path ---------------------------------------
     void App02Definitions();
     // The message path. errorMsg is for the program's own fixed texts: one
     // that ends in "!" is fatal, any other is a notice. A text that carries
@@ -383,9 +92,84 @@ public:
     // At quit: writes the preferences file, then the usage log's closing record.
     void App90End();
 
+    // ---- Usage log, new-version check and environment (src/core) ------------------------
+    QString logOK;  // "" not yet tried, "X" not logged or opening, "Y" logged
+    // The log thread with the connection of the last opening (NoUsageLog
+    // until the program installs the log that talks to its server).
+    std::unique_ptr<UsageLog> logThread;
+    QString logProgVers;
+    QString logData;
+    bool fNewVers = false;
+    bool fUpgrade = false;
+    QString osUser;
+    QString osName;
+    bool fAdmin = false;
+    Config config;
+
+    void LogOpen();
+    void LogClose();
+    void LogVersion();
+    void verifyVersion();
+    // The one way the program opens an address with the platform's opener:
+    // only an https address with a host, or a mail link to an address.
+    // Anything else (another scheme, a file, a script) is refused with a
+    // notice that calls it what ("The download page"). True when opened.
+    bool openAddress(const QString& address, const QString& what);
+    // How long the program waits for the log thread, at most (at quit in all).
+    static constexpr qint64 kLogWaitMs = 8000;
+    // A step asked of the log thread. The thread does one at a time, in the
+    // order asked; each begins (takes its snapshot) when its turn comes.
+    // Thread: the thread's own run, which opens the log when nothing was
+    // tried yet and writes the closing record when the log is open.
+    enum class LogStep { Thread, Open, Close };
+    std::deque<LogStep> logSteps;
+    // The Save that switched the option on owes a version check once its
+    // opening has answered.
+    bool logCheckOwed = false;
+    // Asks the log thread for its run; never waits.
+    void LogThreadStart();
+    // Waits at most timeoutMs until the log thread has done every step asked
+    // of it, taking over each result; true when none is left.
+    bool LogThreadWait(qint64 timeoutMs);
+    // Takes over the result of a finished step of the log thread (the state,
+    // and the published version when it was read) and starts the next step
+    // asked, when there is one. Never waits.
+    void LogThreadCollect();
+    // At quit: asks for the run that writes the closing record and waits for
+    // every step, kLogWaitMs at most in all. True when the log thread has finished.
+    bool LogQuit();
+    // After App90End: when the log thread is still inside the client library,
+    // the process ends here with the exit code, without running the static
+    // destructors (the desktop's, the TLS library's) under it.
+    void LogEndIfStillRunning(int exitCode);
+    // A tick of the log timer (TimerId::Log).
+    void TimerLog_Action();
+    // The preferences window's update check box was changed.
+    void CheckUpdate_Action(bool checked);
+    // The preferences window's Save, once the settings were taken over and
+    // before the scenario restarts: asks the log thread to open or close the
+    // log when the version-check option was changed during this run.
+    void LogAfterPrefsSave();
+    // The published version is newer than the program's own.
+    bool newVersionPublished() const;
+
     // =====================================================================================
     // Geodesy and text conversions (src/geo)
     // =====================================================================================
+    // ---- Triangle work set (degrees) and aerodrome position -----------------------------
+    // The work set is scratch that every caller writes before it solves and
+    // reads right after: one per thread, so that hot zones can be built on
+    // several threads at once.
+    static inline thread_local double sidea = 0;
+    static inline thread_local double sideb = 0;
+    static inline thread_local double sidec = 0;
+    static inline thread_local double alpha = 0;
+    static inline thread_local double beta = 0;
+    static inline thread_local double gamma = 0;
+    double lat = 0;
+    double long_ = 0;
+
+    // ---- Numbers, angles, coordinates and times -----------------------------------------
     QString trunc(double x, qint64 n) const;
     QString rounding(double x, qint64 n) const;
     double roundingMin(double x, const QString& direction) const;
@@ -459,11 +243,118 @@ public:
     // a negative value gets a leading "-"; it never ends the program.
     // Files and checks keep the strict convertNumTime.
     static QString convertNumTimeDisplay(qint64 seconds);
-    // (geodesy: further declarations here)
 
     // =====================================================================================
     // Scenario model and built-in scenarios (src/scenario)
     // =====================================================================================
+    // ---- Aerodrome table adtab ----------------------------------------------------------
+    Column<QString> adname;  // 4-character code, unique
+    Column<double> adlat;    // degrees, north positive
+    Column<double> adlong;   // degrees, east positive
+    Column<qint64> adalt;    // feet
+
+    template <typename F>
+    void forEachAdColumn(F&& f) {
+        f(adname), f(adlat), f(adlong), f(adalt);
+    }
+    void appendAerodrome(const AerodromeRecord& row);
+
+    // ---- Aircraft type table actab ------------------------------------------------------
+    Column<QString> actype;   // 4-character code, unique
+    Column<qint64> acclbspd;  // knots
+    Column<qint64> accrzspd;  // knots
+    Column<qint64> acdesspd;  // knots
+    Column<qint64> acmaxalt;  // feet
+    Column<qint64> acroc;     // feet per minute
+    Column<qint64> acrod;     // feet per minute
+    Column<qint64> acmtow;    // maximum take-off mass
+
+    template <typename F>
+    void forEachAcColumn(F&& f) {
+        f(actype), f(acclbspd), f(accrzspd), f(acdesspd), f(acmaxalt), f(acroc), f(acrod), f(acmtow);
+    }
+    void appendAircraftType(const AircraftTypeRecord& row);
+
+    // ---- Navaid table navtab ------------------------------------------------------------
+    Column<QString> navid;  // 1 to 5 characters
+    Column<double> navlat;
+    Column<double> navlong;
+    // True for a row that a generated turn waypoint added while it is part of
+    // a route; such rows are never exported or listed for editing.
+    Column<bool> navgenerated;
+
+    template <typename F>
+    void forEachNavColumn(F&& f) {
+        f(navid), f(navlat), f(navlong), f(navgenerated);
+    }
+    void appendNavaid(const NavaidRecord& row);
+    void insertNavaid(qint64 at, const NavaidRecord& row);
+    // While a trial manoeuvre runs, the dropped row is kept in navDrops.
+    void dropNavaid(qint64 row);
+    NavaidDrops navDrops;
+
+    // ---- Flight table flighttab ---------------------------------------------------------
+    // Scenario columns.
+    Column<QString> flightname;    // 1 to 6 characters, unique
+    Column<QString> flightorig;    // origin aerodrome code
+    Column<QString> flightdest;    // destination aerodrome code
+    Column<qint64> flightstd;      // scheduled departure, seconds of simulated time
+    Column<qint64> flightcrzalt;   // cruise altitude, feet
+    // Columns copied from the aircraft type.
+    Column<QString> flightactype;
+    Column<qint64> flightclbspd;   // knots
+    Column<qint64> flightcrzspd;   // knots
+    Column<qint64> flightdescspd;  // knots
+    Column<qint64> flightroc;      // feet per minute
+    Column<qint64> flightrod;      // feet per minute
+    Column<qint64> flightacmtow;
+    Column<qint64> flightmaxalt;   // feet
+    // State columns, added when a scenario is loaded.
+    Column<QString> flightphase;   // "boarding" .. "landed"
+    Column<QString> flightstatus;  // "", "TMA", "ACAS", a waypoint name, "crashed"
+    Column<double> flightdist;     // remaining route distance, NM
+    Column<qint64> flighteta;      // seconds of simulated time
+    Column<qint64> flightconf;     // conflicts counted
+
+    template <typename F>
+    void forEachFlightScenarioColumn(F&& f) {
+        f(flightname), f(flightorig), f(flightdest), f(flightstd), f(flightcrzalt);
+    }
+    template <typename F>
+    void forEachFlightTypeColumn(F&& f) {
+        f(flightactype), f(flightclbspd), f(flightcrzspd), f(flightdescspd), f(flightroc), f(flightrod),
+            f(flightacmtow), f(flightmaxalt);
+    }
+    template <typename F>
+    void forEachFlightStateColumn(F&& f) {
+        f(flightphase), f(flightstatus), f(flightdist), f(flighteta), f(flightconf);
+    }
+    template <typename F>
+    void forEachFlightColumn(F&& f) {
+        forEachFlightScenarioColumn(f);
+        forEachFlightTypeColumn(f);
+        forEachFlightStateColumn(f);
+    }
+    // The flight's own columns, then the type lookup's performance columns.
+    void appendFlight(const FlightRecord& row);
+    // The state a flight starts a run with.
+    void appendFlightStartState();
+    qint64 flightCount() const { return flightname.count(); }
+
+    // ---- Airspace bounds, degrees -------------------------------------------------------
+    double airnorth = 0;
+    double airsouth = 0;
+    double aireast = 0;
+    double airwest = 0;
+
+    // The last random scenario: its centre (whole degrees) and the upper
+    // bounds of its aerodrome and flight rows.
+    qint64 rndlat = 0;
+    qint64 rndlong = 0;
+    qint64 rndads = 0;
+    qint64 rndflights = 0;
+
+    // ---- Loading, lookups and the built-in scenarios ------------------------------------
     void App13InitAirspace();
     void getACdata(const QString& type);
     void getCoord(const QString& code);
@@ -485,7 +376,6 @@ public:
     void Scenario7Formation();
     void Scenario8Random();
     void Scenario9Test();
-    // (scenario model: further declarations here)
 
     // The rows of one fixed built-in scenario as data (built_in_scenarios.h),
     // and the one procedure that appends them to the tables.
@@ -515,19 +405,38 @@ public:
     // =====================================================================================
     // Flight simulation (src/sim)
     // =====================================================================================
-    void App10Start();
-    void App20MainLoop();
-    void App30NextPosition(qint64 f);
-    double calcRemDist(qint64 f) const;
-    qint64 waypointFind(qint64 f, const QString& name) const;
-    qint64 waypointInsertDist(qint64 f, const QString& name, qint64 after, double distance, double altitude);
-    void waypointInsertWpt(qint64 f, const QString& name, qint64 index, double latitude, double longitude,
-                           double altitude);
-    void waypointRemove(qint64 f, qint64 k);
-    void waypointWithdraw(qint64 f, qint64 k);
-    bool isInflight(qint64 f) const;
-    bool isMoving(qint64 f) const;
-    // (flight simulation: further declarations here)
+    // ---- Route table routetab [flight][point 0..routemax] -------------------------------
+    Grid<QString> routename;
+    Grid<double> routelat;
+    Grid<double> routelong;
+    Grid<double> routetrk;   // true track of the leg to the next point
+    Grid<double> routedist;  // length of that leg, NM
+    Grid<qint64> routealt;   // feet
+    Column<qint64> routectr;  // points in use per flight
+    qint64 routemax = 0;
+
+    template <typename F>
+    void forEachRouteGrid(F&& f) {
+        f(routename), f(routelat), f(routelong), f(routetrk), f(routedist), f(routealt);
+    }
+
+    // ---- Run state and counters ---------------------------------------------------------
+    qint64 tmr = 0;       // simulated time, seconds
+    qint64 simspeed = 0;  // simulated seconds per cycle
+    double secs = 0;      // microsecond clock at the start of the cycle
+    qint64 qlast = 0;     // milliseconds
+    qint64 qmax = 0;      // milliseconds
+    bool fRun = false;
+    bool fBreak = false;
+    bool fStop = false;
+    bool fLoop = false;
+    bool fInit = false;
+    qint64 ctrcycle = 0;
+    qint64 ctrconf = 0;
+    qint64 ctrsol = 0;
+    qint64 ctracas = 0;
+    qint64 ctrdone = 0;
+    qint64 ctrwpt = 0;
 
     // Raised by every scenario (re)start. A cycle that finds it changed after
     // letting events run stops at once: its flight indexes belong to tables
@@ -541,38 +450,21 @@ public:
     // A route changed since the routings list was last refreshed.
     bool fRoutingsStale = false;
 
-    // Geometry of the load bar: left, width and maximum (milliseconds).
-    static constexpr qint64 kLoadLeft = 848;
-    static constexpr qint64 kLoadWidth = 140;
-    static constexpr qint64 kLoadMax = 9000;
-
-    // The flights list: one row of cells per flight, in the order shown.
-    // Column 0 is the flight number, 14 the hidden sort key.
-    static constexpr qint64 kFlightCells = 15;
-    Column<QStringList> flightrows;
-    Column<qint64> flightrowdir;  // sort direction of each cell column, +1 or -1
-    // The row of each flight in flightrows as last seen (-1: not known),
-    // used only while that row still shows the flight; a sort forgets it.
-    Column<qint64> flightrowindex;
-    // The row that shows flight f, -1 when there is none.
-    qint64 flightRowOf(qint64 f);
-    void noteFlightRow(qint64 f, qint64 row);
-    bool fFlightsUnsorted = false;
-
+    // ---- The cycle, flight movement and the route model ---------------------------------
+    void App10Start();
+    void App20MainLoop();
+    void App30NextPosition(qint64 f);
+    double calcRemDist(qint64 f) const;
+    qint64 waypointFind(qint64 f, const QString& name) const;
+    qint64 waypointInsertDist(qint64 f, const QString& name, qint64 after, double distance, double altitude);
+    void waypointInsertWpt(qint64 f, const QString& name, qint64 index, double latitude, double longitude,
+                           double altitude);
+    void waypointRemove(qint64 f, qint64 k);
+    void waypointWithdraw(qint64 f, qint64 k);
+    bool isInflight(qint64 f) const;
+    bool isMoving(qint64 f) const;
     // The timer's tick: one cycle when the run allows it and none is running.
     void TimerSim_Action();
-    void App70UpdateWindow();
-    void App71UpdateFlight(qint64 f);
-    void sortFlightColumn(qint64 c);
-    // A press on a heading of the flights list: sorts by that column, the
-    // other way round when the list is sorted by it already.
-    void ListboxFlights_HeaderPressed(qint64 column);
-    // Sorts the flights list once after a round of row updates.
-    void refreshFlightList();
-    // The run controls, clock, load meter and flights list before a first cycle.
-    void resetRunState();
-    // Text and background colours of the clock and speed fields together.
-    void colourRunFields(Colour text, Colour back);
     // Timer off, fRun cleared, fStop set: what every quit does first.
     void stopRun();
     void endOfRun();
@@ -599,75 +491,55 @@ public:
     void landFlight(qint64 f);
 
     // =====================================================================================
-    // Main window and secondary windows (src/ui/main)
-    // =====================================================================================
-    // What the main window shows, kept here so that the window only shows
-    // it: run controls, clock, load meter, airborne count, the texts that the
-    // scenario set-up writes and the version label's colour.
-    struct MainWindowData {
-        QString runCaption = QStringLiteral("Run");  // PushRunBrkCont
-        bool runEnabled = true;
-        QString stopCaption = QStringLiteral("Stop");  // PushStop
-        bool stopEnabled = false;
-        bool prefsEnabled = true;  // PushPrefs
-        QString timeText;          // FieldTime
-        Colour timeColour = 0, timeBack = 0;
-        Colour speedColour = 0, speedBack = 0;  // FieldSpeed
-        qint64 loadValue = 0;      // ProgressLoad, milliseconds
-        bool loadEnabled = true;   // disabled while a run is paused
-        qint64 lastLeft = 0;       // LineLast, the previous cycle's interval
-        bool lastShown = false;
-        qint64 maxLeft = 0;        // LineMax, the longest interval
-        bool maxShown = false;
-        qint64 airborne = 0;       // FieldAirborne
-        QString traceText;         // LabelTrace, the debug trace line
-        QString fieldTotalText;    // "Flights total:"
-        // Coordinate labels left of the radar canvas (top, middle, bottom) and
-        // under it (left, middle, right).
-        QString labelYNWText, labelYWWText, labelYSWText;
-        QString labelXSWText, labelXSSText, labelXSEText;
-        Colour versionLabelColour = 0;
-    };
-    MainWindowData mainWin;
-    // What the main window's handlers do to the run; the window calls these
-    // and then shows the state they leave.
-    // The run button: start, pause or continue by its caption; a stopped or
-    // ended run restarts the scenario first.
-    void PushRunBrkCont_Action();
-    void PushStop_Action();
-    // The preferences button suspends a running simulation; the window then opens.
-    void PushPrefs_Action();
-    // What a key asks of the window once the speed keys have acted.
-    enum class KeyCommand { None, Quit, PressRun, PressStop };
-    // A key of the main window as a one-character text; commandKey: Ctrl held.
-    KeyCommand WindowMain_KeyDown(const QString& key, bool commandKey);
-    KeyCommand CanvasAirspace_KeyDown(const QString& key, bool commandKey);
-    // The user chose a row of the scenario chooser.
-    void PopupScene_Change(qint64 row);
-    // Before another scenario replaces tables edited in the preferences
-    // window: offers to export them, then lets the next start load afresh.
-    void offerKeepingChangedScenario();
-    // A click on a row of the flights list shows that flight's data block.
-    void ListboxFlights_CellClick(qint64 row);
-    // A secondary window opened or closed during a run suspends or resumes it.
-    void suspendRun();
-    void resumeRun();
-    // Marks after a version text: " (Beta)" for a beta build or a long
-    // version text that does not end in a digit, then " DEBUG" in debug mode.
-    QString versionMarks() const;
-    qint64 winPrevPopScene = 0;  // the chooser row chosen before the current one
-    // Orders the conflicts list by column c (0 to 8) through its key cell 9,
-    // and its candidate numbers with it. A logic method (src/conflict), since
-    // every new row of the list is sorted by the last sort's column.
-    void sortConflictColumn(qint64 c);
-    // A press on a heading of the conflicts list, as for the flights list.
-    void ListboxConflicts_HeaderPressed(qint64 column);
-    Column<qint64> conflictrowdir;  // sort direction of each cell column, +1 or -1
-    // (main window: further declarations here)
-
-    // =====================================================================================
     // Conflict detection and resolution (src/conflict)
     // =====================================================================================
+    // ---- Hot-zone table hottab [flight][second 0..hotmax] -------------------------------
+    Grid<double> hotlat;  // 99 ends the prediction
+    Grid<double> hotlong;
+    Grid<qint64> hotalt;
+    qint64 hotmax = 0;
+
+    template <typename F>
+    void forEachHotGrid(F&& f) {
+        f(hotlat), f(hotlong), f(hotalt);
+    }
+
+    // ---- Saved routes and hot zones of a conflict pair [pair 0..1] ----------------------
+    Grid<QString> savename;
+    Grid<double> savelat;
+    Grid<double> savelong;
+    Grid<double> savetrk;
+    Grid<double> savedist;
+    Grid<qint64> savealt;
+    Column<qint64> savectr;
+    Column<QString> savephase;
+    Grid<double> savehotlat;
+    Grid<double> savehotlong;
+    Grid<qint64> savehotalt;
+
+    template <typename F>
+    void forEachSaveRouteGrid(F&& f) {
+        f(savename), f(savelat), f(savelong), f(savetrk), f(savedist), f(savealt);
+    }
+    template <typename F>
+    void forEachSaveHotGrid(F&& f) {
+        f(savehotlat), f(savehotlong), f(savehotalt);
+    }
+
+    // ---- Hot spot and solution state ----------------------------------------------------
+    bool fConflict = false;
+    double hotspotlat = 0;
+    double hotspotlong = 0;
+    double hotspotdist = 0;
+    qint64 hotspotalt = 0;
+    qint64 sol = 0;
+    qint64 solmax = 0;
+    qint64 solabm = 0;  // lateral offset, NM, positive right
+    qint64 solalt = 0;  // level change, feet, positive up
+    qint64 w1 = 0;
+    qint64 w2 = 0;
+
+    // ---- Hot zones, search and resolution -----------------------------------------------
     void App31CreateHotzone(qint64 f);
     void App40SearchConflict(qint64 a, qint64 b);
     // Expects the pair saved with App60SaveRoutings(a, b): a rejected
@@ -679,7 +551,6 @@ public:
     void App61RestoreRoutings(qint64 a, qint64 b);
     void testhotspot(qint64 a);
     void testlevel(qint64 a);
-    // (conflict detection: further declarations here)
 
     // How one pair's resolution ended, as the cycle acts on it.
     enum class PairOutcome {
@@ -716,17 +587,6 @@ public:
     // every check of the insertion and leaves a route slot free for the next
     // advance: a trial manoeuvre refuses instead of taking the crash path.
     bool insertionFits(qint64 f, double distance, double altitude) const;
-
-    // The conflicts list: one row of cell texts per conflict outcome, in the
-    // order the cycles settled them. Cell 9 is the sort key, empty here.
-    static constexpr qint64 kConflictCells = 10;
-    Column<QStringList> conflictrows;
-    // The candidate number each row was written with (33 for ACAS rows,
-    // whose cell 8 shows the limit 32).
-    Column<qint64> conflictsol;
-    void App72UpdateConflicts(qint64 j, qint64 i, qint64 n);
-    // Empties the conflicts list; every scenario start does.
-    void resetConflictsList();
 
     // The exact formulas can run in two ways with identical results: as the
     // prediction and the search read step by step, or with invariant
@@ -772,6 +632,39 @@ public:
     // =====================================================================================
     // Radar display (src/radar)
     // =====================================================================================
+    // ---- Display list and radar view ----------------------------------------------------
+    Column<QString> ztype;
+    Column<qint64> zx;
+    Column<qint64> zy;
+    Column<QString> ztxt;
+    Column<Colour> zcol;
+    Column<VectorFigure> zfig;
+    qint64 px = 0;
+    qint64 py = 0;
+    qint64 mx = 0;
+    qint64 my = 0;
+    qint64 blipctr = 0;
+
+    template <typename F>
+    void forEachDisplayColumn(F&& f) {
+        f(ztype), f(zx), f(zy), f(ztxt), f(zcol), f(zfig);
+    }
+
+    // The radar canvas as the main window lays it out, in main-window pixels,
+    // and the mouse as the window last saw it (main-window pixels, -1 while
+    // unknown). The window keeps them current; the drawing reads them at every
+    // call and never touches the window itself.
+    struct CanvasData {
+        qint64 left = 79;
+        qint64 top = 129;
+        qint64 width = 500;
+        qint64 height = 500;
+        qint64 mouseWindowX = -1;
+        qint64 mouseWindowY = -1;
+    };
+    CanvasData canvas;
+
+    // ---- Drawing ------------------------------------------------------------------------
     void convertCoordPix(double latitude, double longitude);
     void drawAD(const QString& name, double latitude, double longitude);
     void drawNavaid(const QString& name, double latitude, double longitude);
@@ -792,24 +685,164 @@ public:
                            const VectorFigure& figure = {});
     // Shared body of drawTOC, drawTOD and drawBOD.
     void drawRouteMarkers(qint64 f, const QString& name, const QString& type, Colour colour);
-    // The radar canvas as the main window lays it out, in main-window pixels,
-    // and the mouse as the window last saw it (main-window pixels, -1 while
-    // unknown). The window keeps them current; the drawing reads them at every
-    // call and never touches the window itself.
-    struct CanvasData {
-        qint64 left = 79;
-        qint64 top = 129;
-        qint64 width = 500;
-        qint64 height = 500;
-        qint64 mouseWindowX = -1;
-        qint64 mouseWindowY = -1;
+
+    // =====================================================================================
+    // Main window and secondary windows (src/ui/main, src/sim, src/conflict)
+    // =====================================================================================
+    // Which windows are open, and where each stands (top, left, height,
+    // width by window letter; wrs the routings list's scroll position).
+    bool wMain = false;
+    bool wPrefs = false;
+    bool wHints = false;
+    bool wAbout = false;
+    bool wRoutings = false;
+    qint64 wmt = 0, wml = 0, wmh = 0, wmw = 0;
+    qint64 wpt = 0, wpl = 0, wph = 0, wpw = 0;
+    qint64 wht = 0, whl = 0, whh = 0, whw = 0;
+    qint64 wrt = 0, wrl = 0, wrh = 0, wrw = 0;
+    qint64 wrs = 0;
+
+    // What the main window shows, kept here so that the window only shows
+    // it: run controls, clock, load meter, airborne count, the texts that the
+    // scenario set-up writes and the version label's colour.
+    struct MainWindowData {
+        QString runCaption = QStringLiteral("Run");  // PushRunBrkCont
+        bool runEnabled = true;
+        QString stopCaption = QStringLiteral("Stop");  // PushStop
+        bool stopEnabled = false;
+        bool prefsEnabled = true;  // PushPrefs
+        QString timeText;          // FieldTime
+        Colour timeColour = 0, timeBack = 0;
+        Colour speedColour = 0, speedBack = 0;  // FieldSpeed
+        qint64 loadValue = 0;      // ProgressLoad, milliseconds
+        bool loadEnabled = true;   // disabled while a run is paused
+        qint64 lastLeft = 0;       // LineLast, the previous cycle's interval
+        bool lastShown = false;
+        qint64 maxLeft = 0;        // LineMax, the longest interval
+        bool maxShown = false;
+        qint64 airborne = 0;       // FieldAirborne
+        QString traceText;         // LabelTrace, the debug trace line
+        QString fieldTotalText;    // "Flights total:"
+        // Coordinate labels left of the radar canvas (top, middle, bottom) and
+        // under it (left, middle, right).
+        QString labelYNWText, labelYWWText, labelYSWText;
+        QString labelXSWText, labelXSSText, labelXSEText;
+        Colour versionLabelColour = 0;
     };
-    CanvasData canvas;
-    // (radar display: further declarations here)
+    MainWindowData mainWin;
+    // Geometry of the load bar: left, width and maximum (milliseconds).
+    static constexpr qint64 kLoadLeft = 848;
+    static constexpr qint64 kLoadWidth = 140;
+    static constexpr qint64 kLoadMax = 9000;
+
+    // ---- Run controls and keys (src/ui/main/run_controls.cpp) ---------------------------
+    // What the main window's handlers do to the run; the window calls these
+    // and then shows the state they leave.
+    // The run button: start, pause or continue by its caption; a stopped or
+    // ended run restarts the scenario first.
+    void PushRunBrkCont_Action();
+    void PushStop_Action();
+    // The preferences button suspends a running simulation; the window then opens.
+    void PushPrefs_Action();
+    // What a key asks of the window once the speed keys have acted.
+    enum class KeyCommand { None, Quit, PressRun, PressStop };
+    // A key of the main window as a one-character text; commandKey: Ctrl held.
+    KeyCommand WindowMain_KeyDown(const QString& key, bool commandKey);
+    KeyCommand CanvasAirspace_KeyDown(const QString& key, bool commandKey);
+    // The user chose a row of the scenario chooser.
+    void PopupScene_Change(qint64 row);
+    // Before another scenario replaces tables edited in the preferences
+    // window: offers to export them, then lets the next start load afresh.
+    void offerKeepingChangedScenario();
+    // A click on a row of the flights list shows that flight's data block.
+    void ListboxFlights_CellClick(qint64 row);
+    // A secondary window opened or closed during a run suspends or resumes it.
+    void suspendRun();
+    void resumeRun();
+    // Marks after a version text: " (Beta)" for a beta build or a long
+    // version text that does not end in a digit, then " DEBUG" in debug mode.
+    QString versionMarks() const;
+    qint64 winPrevPopScene = 0;  // the chooser row chosen before the current one
+
+    // ---- The per-cycle refresh (src/sim/window_refresh.cpp) -----------------------------
+    void App70UpdateWindow();
+    // The run controls, clock, load meter and flights list before a first cycle.
+    void resetRunState();
+    // Text and background colours of the clock and speed fields together.
+    void colourRunFields(Colour text, Colour back);
+
+    // ---- The flights list (src/sim/flights_list.cpp) ------------------------------------
+    // The flights list: one row of cells per flight, in the order shown.
+    // Column 0 is the flight number, 14 the hidden sort key.
+    static constexpr qint64 kFlightCells = 15;
+    Column<QStringList> flightrows;
+    Column<qint64> flightrowdir;  // sort direction of each cell column, +1 or -1
+    // The row of each flight in flightrows as last seen (-1: not known),
+    // used only while that row still shows the flight; a sort forgets it.
+    Column<qint64> flightrowindex;
+    // The row that shows flight f, -1 when there is none.
+    qint64 flightRowOf(qint64 f);
+    void noteFlightRow(qint64 f, qint64 row);
+    bool fFlightsUnsorted = false;
+
+    void App71UpdateFlight(qint64 f);
+    void sortFlightColumn(qint64 c);
+    // A press on a heading of the flights list: sorts by that column, the
+    // other way round when the list is sorted by it already.
+    void ListboxFlights_HeaderPressed(qint64 column);
+    // Sorts the flights list once after a round of row updates.
+    void refreshFlightList();
+    qint64 flightcol = 0;  // the column sorted by, -1 for none
+
+    // ---- The conflicts list (src/conflict/conflicts_*.cpp) ------------------------------
+    // The conflicts list: one row of cell texts per conflict outcome, in the
+    // order the cycles settled them. Cell 9 is the sort key, empty here.
+    static constexpr qint64 kConflictCells = 10;
+    Column<QStringList> conflictrows;
+    // The candidate number each row was written with (33 for ACAS rows,
+    // whose cell 8 shows the limit 32).
+    Column<qint64> conflictsol;
+    void App72UpdateConflicts(qint64 j, qint64 i, qint64 n);
+    // Empties the conflicts list; every scenario start does.
+    void resetConflictsList();
+
+    // Orders the conflicts list by column c (0 to 8) through its key cell 9,
+    // and its candidate numbers with it. A logic method (src/conflict), since
+    // every new row of the list is sorted by the last sort's column.
+    void sortConflictColumn(qint64 c);
+    // A press on a heading of the conflicts list, as for the flights list.
+    void ListboxConflicts_HeaderPressed(qint64 column);
+    Column<qint64> conflictrowdir;  // sort direction of each cell column, +1 or -1
+    qint64 conflictcol = 0;  // the column sorted by, -1 for none
 
     // =====================================================================================
     // Preferences and data validation (src/prefs)
     // =====================================================================================
+    // ---- Settings -----------------------------------------------------------------------
+    qint64 pSpeed = 0;
+    qint64 pTurn = 0;
+    qint64 pLvlch = 0;
+    qint64 pAhead = 0;
+    qint64 pAside = 0;
+    qint64 pRule = 0;
+    qint64 pOrder = 0;
+    QString pScenario;
+    bool pUpgrade = false;
+    bool pDebug = false;
+    qint64 pPanel = 0;
+    qint64 pVisits = 0;
+    QString pVers;
+    QString pLast;
+    QString prefsname;
+    QString prefsfile;  // full path of the preferences file
+    // The file was there but could not be read: it is kept as the backup
+    // before anything is written over it.
+    bool prefsUnread = false;
+
+    Column<QString> ruletab;
+    Column<QString> ordertab;
+
+    // ---- The preferences file and the checks --------------------------------------------
     void PrefsRead();
     void PrefsWrite();
     // Renames the preferences file to "Corvane Prefs.bak", in place of an
@@ -826,6 +859,89 @@ public:
     bool plausiFlights(qint64 row, qint64 column);
     bool plausiNavaids(qint64 row, qint64 column);
     QString getWindowCorners(const QString& window, qint64 top, qint64 left, qint64 height, qint64 width) const;
+    // "1 flight minute and 30 seconds)": what one simulated second stands for
+    // at a speed of n simulated seconds per cycle, as the speed label says it.
+    QString flightTimeText(qint64 n) const;
+
+    // =====================================================================================
+    // Scenario files and routings list (src/scenariofile)
+    // =====================================================================================
+    // One entry per scenario file; name and path are kept apart.
+    Column<QString> stabname;
+    Column<QString> stabpath;
+
+    template <typename F>
+    void forEachScenarioFileColumn(F&& f) {
+        f(stabname), f(stabpath);
+    }
+    void appendScenarioFile(const QString& name, const QString& path);
+
+    bool fImp = false;
+    QString impname;
+    QString imppath;
+
+    // ---- Export, import and the scenario-file list --------------------------------------
+    void App80Export();
+    void App81Import();
+    void Scenario0Import();
+    void sortScenarios();
+    // The folder "Corvane" in the user's application-data folder: exported
+    // scenarios are saved there and listed from there.
+    QString scenarioFolder() const;
+    // Rebuilds the scenario-file list: the registered import first while
+    // fImp is set, then every scenario file of the scenario folder, ordered
+    // by sortScenarios.
+    void listScenarioFiles();
+
+    // ---- The routings list (src/scenariofile/routings_list.cpp) -------------------------
+    bool fRoutings = false;  // the routings display is on
+    qint64 flightnbr = 0;
+    qint64 flightwpt = 0;
+    // What the routings window shows, kept here so that the window only shows
+    // it: one row of cells per line, where the window stands, how high it
+    // and its list are, whether the list scrolls, which row goes to the top
+    // (-1: leave the list where it is) and which row is selected (-1: none).
+    static constexpr qint64 kRoutingsColumns = 8;
+    static constexpr qint64 kRoutingsWidth = 465;
+    // Pixels of a row of the list, and of its heading with the list's border.
+    static constexpr qint64 kRoutingsRowHeight = 12;
+    static constexpr qint64 kRoutingsListHeader = 18;
+    struct RoutingsWindowData {
+        Column<QStringList> rows;
+        qint64 top = 0;
+        qint64 left = 0;
+        qint64 height = 110;
+        qint64 listHeight = 80;
+        bool scrollBar = false;
+        qint64 topRow = -1;
+        qint64 selectedRow = -1;
+        // The list's top visible row as the window last reported it.
+        qint64 scroll = 0;
+    };
+    RoutingsWindowData routingsWin;
+    // Rebuilds the rows from the flight and route tables while the display
+    // is on, and places and sizes the window.
+    void showRoutings();
+    // The Window menu's routings command: the display on or off.
+    void routingsDisplay(bool on);
+    void WindowRoutings_Event_Open();
+    void WindowRoutings_Event_Moved(qint64 top, qint64 left);
+    void WindowRoutings_Event_Close();
+    bool WindowRoutings_Event_KeyDown(const QString& key, bool commandHeld);
+    bool Listing_CellClick(qint64 row, qint64 column);
+
+    // =====================================================================================
+    // Preferences window (src/prefs/prefs_window_*.cpp)
+    // =====================================================================================
+    qint64 listtab = 0;
+    qint64 listrow = 0;
+    qint64 listcol = 0;
+    QString listcell;
+    QString fld;
+    bool fFill = false;
+    bool fCellClick = false;
+    bool fCancel = false;
+    bool fCellChange = false;
 
     // A multi-column list of text cells as the preferences window shows it:
     // rows and columns from 0, a fixed number of columns, every cell a text.
@@ -901,12 +1017,6 @@ public:
     };
     PrefsWindowData prefsWin;
 
-    // "1 flight minute and 30 seconds)": what one simulated second stands for
-    // at a speed of n simulated seconds per cycle, as the speed label says it.
-    QString flightTimeText(qint64 n) const;
-    // (preferences: further declarations here)
-
-    // ---- The preferences window (src/prefs/prefs_window_*.cpp) -------------------------
     // Its logic works on prefsWin; the window class only shows that data and
     // hands every user action to one of these handlers.
     static constexpr qint64 kPrefsHeight = 370;
@@ -975,105 +1085,11 @@ public:
     void PrefsEnableButtons();
 
     // =====================================================================================
-    // Scenario files (src/scenariofile)
+    // Menu bar and commands (src/ui/menu)
     // =====================================================================================
-    void App80Export();
-    void App81Import();
-    void Scenario0Import();
-    void sortScenarios();
-    // The folder "Corvane" in the user's application-data folder: exported
-    // scenarios are saved there and listed from there.
-    QString scenarioFolder() const;
-    // Rebuilds the scenario-file list: the registered import first while
-    // fImp is set, then every scenario file of the scenario folder, ordered
-    // by sortScenarios.
-    void listScenarioFiles();
-    // (scenario files: further declarations here)
-
-    // ---- The routings list (src/scenariofile/routings_*.cpp) ---------------------------
-    // What the routings window shows, kept here so that the window only shows
-    // it: one row of cells per line, where the window stands, how high it
-    // and its list are, whether the list scrolls, which row goes to the top
-    // (-1: leave the list where it is) and which row is selected (-1: none).
-    static constexpr qint64 kRoutingsColumns = 8;
-    static constexpr qint64 kRoutingsWidth = 465;
-    // Pixels of a row of the list, and of its heading with the list's border.
-    static constexpr qint64 kRoutingsRowHeight = 12;
-    static constexpr qint64 kRoutingsListHeader = 18;
-    struct RoutingsWindowData {
-        Column<QStringList> rows;
-        qint64 top = 0;
-        qint64 left = 0;
-        qint64 height = 110;
-        qint64 listHeight = 80;
-        bool scrollBar = false;
-        qint64 topRow = -1;
-        qint64 selectedRow = -1;
-        // The list's top visible row as the window last reported it.
-        qint64 scroll = 0;
-    };
-    RoutingsWindowData routingsWin;
-    // Rebuilds the rows from the flight and route tables while the display
-    // is on, and places and sizes the window.
-    void showRoutings();
-    // The Window menu's routings command: the display on or off.
-    void routingsDisplay(bool on);
-    void WindowRoutings_Event_Open();
-    void WindowRoutings_Event_Moved(qint64 top, qint64 left);
-    void WindowRoutings_Event_Close();
-    bool WindowRoutings_Event_KeyDown(const QString& key, bool commandHeld);
-    bool Listing_CellClick(qint64 row, qint64 column);
-
-    // =====================================================================================
-    // Usage log and new-version check (src/core)
-    // =====================================================================================
-    void LogOpen();
-    void LogClose();
-    void LogVersion();
-    void verifyVersion();
-    // The one way the program opens an address with the platform's opener:
-    // only an https address with a host, or a mail link to an address.
-    // Anything else (another scheme, a file, a script) is refused with a
-    // notice that calls it what ("The download page"). True when opened.
-    bool openAddress(const QString& address, const QString& what);
-    // (usage log: further declarations here)
-    // How long the program waits for the log thread, at most (at quit in all).
-    static constexpr qint64 kLogWaitMs = 8000;
-    // A step asked of the log thread. The thread does one at a time, in the
-    // order asked; each begins (takes its snapshot) when its turn comes.
-    // Thread: the thread's own run, which opens the log when nothing was
-    // tried yet and writes the closing record when the log is open.
-    enum class LogStep { Thread, Open, Close };
-    std::deque<LogStep> logSteps;
-    // The Save that switched the option on owes a version check once its
-    // opening has answered.
-    bool logCheckOwed = false;
-    // Asks the log thread for its run; never waits.
-    void LogThreadStart();
-    // Waits at most timeoutMs until the log thread has done every step asked
-    // of it, taking over each result; true when none is left.
-    bool LogThreadWait(qint64 timeoutMs);
-    // Takes over the result of a finished step of the log thread (the state,
-    // and the published version when it was read) and starts the next step
-    // asked, when there is one. Never waits.
-    void LogThreadCollect();
-    // At quit: asks for the run that writes the closing record and waits for
-    // every step, kLogWaitMs at most in all. True when the log thread has finished.
-    bool LogQuit();
-    // After App90End: when the log thread is still inside the client library,
-    // the process ends here with the exit code, without running the static
-    // destructors (the desktop's, the TLS library's) under it.
-    void LogEndIfStillRunning(int exitCode);
-    // A tick of the log timer (TimerId::Log).
-    void TimerLog_Action();
-    // The preferences window's update check box was changed.
-    void CheckUpdate_Action(bool checked);
-    // The preferences window's Save, once the settings were taken over and
-    // before the scenario restarts: asks the log thread to open or close the
-    // log when the version-check option was changed during this run.
-    void LogAfterPrefsSave();
-    // The published version is newer than the program's own.
-    bool newVersionPublished() const;
+    // The Window menu's entries; the menu-enabling pass rewrites them. The
+    // commands themselves call the methods above.
+    Column<QString> wintab;
 
 private:
     Platform& platform_;
