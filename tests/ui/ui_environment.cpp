@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <memory>
 
 namespace {
@@ -26,5 +28,24 @@ private:
 };
 
 [[maybe_unused]] ::testing::Environment* const kUi = ::testing::AddGlobalTestEnvironment(new UiEnvironment);
+
+// A test that quits the application outside an event loop leaves Qt's quit
+// flag set, and every later event loop of this process (a modal dialog's
+// included) would return at once. The application's own loop clears the
+// flag as it starts and ends, so one short turn of it after each test lets
+// the next test begin as in a fresh process.
+class QuitFlagReset : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (QCoreApplication::instance() == nullptr) return;
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+};
+
+[[maybe_unused]] const bool kQuitFlagReset = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new QuitFlagReset);
+    return true;
+}();
 
 }  // namespace
