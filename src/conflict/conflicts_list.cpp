@@ -59,7 +59,7 @@ void Corvane::App72UpdateConflicts(qint64 j, qint64 i, qint64 n) {
     } else if (letter == QStringLiteral("T")) {
         row[5] = QStringLiteral("in TMA by Twr");
     } else if (letter == QStringLiteral("A")) {
-        row[5] = QStringLiteral("ACAS");
+        row[5] = kACAS;
         row[8] = numberText(solmax);
     }
 

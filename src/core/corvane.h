@@ -362,6 +362,12 @@ public:
     qint64 getMaxAlt(qint64 f);
     void App13InitScenario();
     void App13InitRoutings();
+    // The cruise altitude a route of routeLength NM gives a flight that asks
+    // for requested feet: a short route cruises at most 1000 ft for every 10 NM.
+    static qint64 routeCruiseAltitude(double routeLength, qint64 requested);
+    // The distance in NM that a climb or descent of the given feet takes at a
+    // rate in feet per minute and a speed in knots.
+    static double levelChangeDistance(qint64 feet, qint64 rate, qint64 speed);
     void resetScenario();
     void resetAircraft();
     void fillAircraft();

@@ -138,19 +138,13 @@ QString climbAndDescentProblem(Corvane& app, const Corvane::PrefsWindowData& lis
     const std::optional<double> length = app.legLength(ends->latFrom, ends->longFrom, ends->latTo, ends->longTo);
     if (!length || *length == 0) return QString();
 
-    // The same steps, in the same order, as the start's.
+    // The start's own steps.
     const double D = *length;
-    qint64 A = integerOfText(text);
-    if (D <= 500) {
-        const qint64 cap = roundHalfAway(D / 10) * 1000;
-        if (cap < A) A = cap;
-    }
+    const qint64 A = Corvane::routeCruiseAltitude(D, integerOfText(text));
     const qint64 originAlt = integerOfText(aerodromes.cell(origin, 4));
     const qint64 destAlt = integerOfText(aerodromes.cell(destination, 4));
-    const double climb = static_cast<double>(A - originAlt) / static_cast<double>(climbRate) *
-                         static_cast<double>(climbSpeed) / 60;
-    const double descent = static_cast<double>(A - destAlt) / static_cast<double>(descentRate) *
-                           static_cast<double>(descentSpeed) / 60;
+    const double climb = Corvane::levelChangeDistance(A - originAlt, climbRate, climbSpeed);
+    const double descent = Corvane::levelChangeDistance(A - destAlt, descentRate, descentSpeed);
     const double topOfDescent = D - climb - descent;
     if (climb > 0 && climb <= D && topOfDescent > 0 && topOfDescent <= D) return QString();
     return prefs::problemText("Cruise altitude", text,

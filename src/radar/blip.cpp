@@ -1,4 +1,5 @@
 #include "core/corvane.h"
+#include "core/flight_phases.h"
 #include "core/numbers.h"
 #include "core/texts.h"
 
@@ -58,8 +59,8 @@ void Corvane::drawBlip(qint64 f) {
     if (i >= routectr[f] - 1) return;
     while (true) {
         double v = climbSpeed;
-        if (textEq(phase, QStringLiteral("cruise"))) v = cruiseSpeed;
-        if (textEq(phase, QStringLiteral("descent"))) v = descentSpeed;
+        if (textEq(phase, kCruise)) v = cruiseSpeed;
+        if (textEq(phase, kDescent)) v = descentSpeed;
 
         const double r = (T - u) * v;
         const double legDist = routedist(f, i);
@@ -109,9 +110,9 @@ void Corvane::drawBlip(qint64 f) {
 
         const QString& name = routename(f, i);
         if (textEq(name, QStringLiteral("TOC")) || textEq(name, QStringLiteral("BOD"))) {
-            phase = QStringLiteral("cruise");
+            phase = kCruise;
         } else if (textEq(name, QStringLiteral("TOD"))) {
-            phase = QStringLiteral("descent");
+            phase = kDescent;
         }
     }
 }

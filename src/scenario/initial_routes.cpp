@@ -3,6 +3,16 @@
 
 namespace cvn {
 
+qint64 Corvane::routeCruiseAltitude(double routeLength, qint64 requested) {
+    if (routeLength > 500) return requested;
+    const qint64 cap = roundHalfAway(routeLength / 10) * 1000;
+    return cap < requested ? cap : requested;
+}
+
+double Corvane::levelChangeDistance(qint64 feet, qint64 rate, qint64 speed) {
+    return static_cast<double>(feet) / static_cast<double>(rate) * static_cast<double>(speed) / 60;
+}
+
 void Corvane::App13InitRoutings() {
     CVN_METHOD("Corvane.App13InitRoutings");
     resetRoutings();
@@ -16,22 +26,15 @@ void Corvane::App13InitRoutings() {
         const qint64 destAlt = getADalt(i, QStringLiteral("Dest"));
         waypointInsertWpt(i, flightdest[i], 1, lat, long_, static_cast<double>(destAlt));
 
-        // Short flights cruise at most 1000 ft for every 10 NM of route.
-        const double D = flightdist[i];
-        if (D <= 500) {
-            const qint64 cap = roundHalfAway(D / 10) * 1000;
-            if (cap < flightcrzalt[i]) flightcrzalt[i] = cap;
-        }
+        flightcrzalt[i] = routeCruiseAltitude(flightdist[i], flightcrzalt[i]);
 
         waypointInsertWpt(i, QStringLiteral("PPOS"), 1, routelat(i, 0), routelong(i, 0),
                           static_cast<double>(originAlt));
 
         const qint64 A = flightcrzalt[i];
-        const double climb = static_cast<double>(A - originAlt) / static_cast<double>(flightroc[i]) *
-                             static_cast<double>(flightclbspd[i]) / 60;
+        const double climb = levelChangeDistance(A - originAlt, flightroc[i], flightclbspd[i]);
         const qint64 X = waypointInsertDist(i, QStringLiteral("TOC"), 1, climb, static_cast<double>(A));
-        const double descent = static_cast<double>(A - destAlt) / static_cast<double>(flightrod[i]) *
-                               static_cast<double>(flightdescspd[i]) / 60;
+        const double descent = levelChangeDistance(A - destAlt, flightrod[i], flightdescspd[i]);
         waypointInsertDist(i, QStringLiteral("TOD"), X, routedist(i, X) - descent, static_cast<double>(A));
 
         App71UpdateFlight(i);

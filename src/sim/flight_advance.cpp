@@ -1,4 +1,5 @@
 #include "core/corvane.h"
+#include "core/flight_phases.h"
 #include "core/numbers.h"
 #include "core/texts.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 // Speed of a moving flight's phase, knots.
 double phaseSpeed(Corvane& app, qint64 f, const QString& phase) {
-    if (textEq(phase, QStringLiteral("cruise"))) return static_cast<double>(app.flightcrzspd[f]);
-    if (textEq(phase, QStringLiteral("descent"))) return static_cast<double>(app.flightdescspd[f]);
+    if (textEq(phase, kCruise)) return static_cast<double>(app.flightcrzspd[f]);
+    if (textEq(phase, kDescent)) return static_cast<double>(app.flightdescspd[f]);
     // "take-off" and "climb"
     return static_cast<double>(app.flightclbspd[f]);
 }
@@ -17,9 +18,9 @@ double phaseSpeed(Corvane& app, qint64 f, const QString& phase) {
 // The phase after passing (or nearly reaching) a point of that name.
 QString phaseAfter(const QString& pointName, const QString& phase) {
     if (textEq(pointName, QStringLiteral("TOC")) || textEq(pointName, QStringLiteral("BOD"))) {
-        return QStringLiteral("cruise");
+        return kCruise;
     }
-    if (textEq(pointName, QStringLiteral("TOD"))) return QStringLiteral("descent");
+    if (textEq(pointName, QStringLiteral("TOD"))) return kDescent;
     return phase;
 }
 
@@ -27,7 +28,7 @@ QString phaseAfter(const QString& pointName, const QString& phase) {
 
 void Corvane::landFlight(qint64 f) {
     CVN_METHOD("Corvane.landFlight");
-    flightphase[f] = QStringLiteral("landed");
+    flightphase[f] = kLanded;
     while (routectr[f] > 1) waypointRemove(f, 0);
     ctrdone += 1;
 }
@@ -87,15 +88,15 @@ void Corvane::App30NextPosition(qint64 f) {
         phase = phaseAfter(routename(f, n + 1), phase);
         routealt(f, n) = routealt(f, n + 1);
         waypointRemove(f, n + 1);
-    } else if (textEq(phase, QStringLiteral("take-off"))) {
+    } else if (textEq(phase, kTakeOff)) {
         routealt(f, n) = getADalt(f, QStringLiteral("Orig"));
-    } else if (textEq(phase, QStringLiteral("climb"))) {
+    } else if (textEq(phase, kClimb)) {
         routealt(f, n) = truncToInt(static_cast<double>(routealt(f, n - 1)) +
                                     routedist(f, n - 1) * static_cast<double>(flightroc[f]) /
                                         (static_cast<double>(flightclbspd[f]) / 60));
-    } else if (textEq(phase, QStringLiteral("cruise"))) {
+    } else if (textEq(phase, kCruise)) {
         routealt(f, n) = routealt(f, n - 1);
-    } else if (textEq(phase, QStringLiteral("descent"))) {
+    } else if (textEq(phase, kDescent)) {
         routealt(f, n) = truncToInt(static_cast<double>(routealt(f, n - 1)) -
                                     routedist(f, n - 1) * static_cast<double>(flightrod[f]) /
                                         (static_cast<double>(flightdescspd[f]) / 60));

@@ -1,4 +1,5 @@
 #include "core/corvane.h"
+#include "core/flight_phases.h"
 #include "core/texts.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ qint64 Corvane::waypointFind(qint64 f, const QString& name) const {
 
 double Corvane::calcRemDist(qint64 f) const {
     // A route under construction (origin and destination only) is one leg long.
-    if (routectr[f] == 2 && textEq(flightphase[f], QStringLiteral("boarding"))) return routedist(f, 0);
+    if (routectr[f] == 2 && textEq(flightphase[f], kBoarding)) return routedist(f, 0);
     double sum = 0;
     for (qint64 k = 1; k <= routectr[f] - 1; ++k) sum += routedist(f, k);
     return sum;
