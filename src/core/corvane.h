@@ -176,6 +176,10 @@ public:
     double convertNumRoundCoord(double x) const;
     QString convertTrackNumStr(double x) const;
     QString convertDistNumStr(double x) const;
+    // The same texts appended to out: a string kept from cycle to cycle
+    // takes them without allocating.
+    void appendTrackNumStr(QString& out, double x) const;
+    void appendDistNumStr(QString& out, double x) const;
     QString getRankNumText(qint64 n) const;
     QString cutZeros(const QString& text) const;
     qint64 count(const QString& text, const QString& part) const;
@@ -243,6 +247,7 @@ public:
     // a negative value gets a leading "-"; it never ends the program.
     // Files and checks keep the strict convertNumTime.
     static QString convertNumTimeDisplay(qint64 seconds);
+    static void appendNumTimeDisplay(QString& out, qint64 seconds);
 
     // =====================================================================================
     // Scenario model and built-in scenarios (src/scenario)
@@ -790,6 +795,9 @@ public:
     qint64 flightRowOf(qint64 f);
     void noteFlightRow(qint64 f, qint64 row);
     bool fFlightsUnsorted = false;
+    // Where a shown text (a list cell, the clock) is written before it is
+    // compared with what shows: kept from row to row and cycle to cycle.
+    QString shownText;
 
     void App71UpdateFlight(qint64 f);
     void sortFlightColumn(qint64 c);

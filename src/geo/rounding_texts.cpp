@@ -1,5 +1,6 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
+#include "core/text_writing.h"
 #include "core/texts.h"
 
 #include <algorithm>
@@ -95,16 +96,33 @@ double Corvane::convertNumRoundCoord(double x) const {
 }
 
 QString Corvane::convertTrackNumStr(double x) const {
+    QString text;
+    appendTrackNumStr(text, x);
+    return text;
+}
+
+void Corvane::appendTrackNumStr(QString& out, double x) const {
     CVN_METHOD("Corvane.convertTrackNumStr");
     const qint64 t = roundHalfAway(10 * x);
-    const qint64 magnitude = t < 0 ? -t : t;
-    return padLeftZeros(QString::number(magnitude / 10), 3) + QStringLiteral(".") + QString::number(magnitude % 10);
+    // The magnitude as unsigned, so that even the lowest value has one.
+    const quint64 magnitude = t < 0 ? 0 - static_cast<quint64>(t) : static_cast<quint64>(t);
+    appendZeroFilled(out, magnitude / 10, 3);
+    out.append(QLatin1Char('.'));
+    appendDecimal(out, magnitude % 10);
 }
 
 QString Corvane::convertDistNumStr(double x) const {
+    QString text;
+    appendDistNumStr(text, x);
+    return text;
+}
+
+void Corvane::appendDistNumStr(QString& out, double x) const {
     CVN_METHOD("Corvane.convertDistNumStr");
     const qint64 t = roundHalfAway(10 * std::fabs(x));
-    return QString::number(t / 10) + QStringLiteral(".") + QString::number(t % 10);
+    appendDecimal(out, t / 10);
+    out.append(QLatin1Char('.'));
+    appendDecimal(out, t % 10);
 }
 
 QString Corvane::getRankNumText(qint64 n) const {

@@ -1,5 +1,6 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
+#include "core/text_writing.h"
 #include "core/texts.h"
 #include "geo/text_reading.h"
 
@@ -63,15 +64,25 @@ QString Corvane::convertNumTime(qint64 seconds) {
 }
 
 QString Corvane::convertNumTimeDisplay(qint64 seconds) {
+    QString text;
+    appendNumTimeDisplay(text, seconds);
+    return text;
+}
+
+void Corvane::appendNumTimeDisplay(QString& out, qint64 seconds) {
     const bool negative = seconds < 0;
     // The magnitude as unsigned, so that even the lowest value has one.
     const quint64 n = negative ? 0 - static_cast<quint64>(seconds) : static_cast<quint64>(seconds);
     const quint64 h = n / 3600;
     const quint64 m = (n - 3600 * h) / 60;
     const quint64 s = n - 3600 * h - 60 * m;
-    const QString hours = h < 10 ? QStringLiteral("0") + QString::number(h) : QString::number(h);
-    return (negative ? QStringLiteral("-") : QString()) + hours + QStringLiteral(":") +
-           twoDigits(static_cast<qint64>(m)) + QStringLiteral(":") + twoDigits(static_cast<qint64>(s));
+    if (negative) out.append(QLatin1Char('-'));
+    if (h < 10) out.append(QLatin1Char('0'));
+    appendDecimal(out, h);
+    out.append(QLatin1Char(':'));
+    appendZeroFilled(out, m, 2);
+    out.append(QLatin1Char(':'));
+    appendZeroFilled(out, s, 2);
 }
 
 }  // namespace cvn

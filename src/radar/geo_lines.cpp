@@ -1,6 +1,5 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
-#include "core/texts.h"
 
 #include <cmath>
 #include <iterator>
@@ -13,18 +12,23 @@ struct GeoLine {
     char16_t kind;
     bool parallel;  // true: runs along a latitude, false: along a meridian
     double at;      // its latitude or longitude
-    const char16_t* label;
+    QString label;
 };
 
-const GeoLine kGeoLines[] = {
-    {u'N', true, 66.5, u"Arctic circle"},
-    {u'K', true, 23.5, u"Tropic of Cancer"},
-    {u'E', true, 0, u"Equator"},
-    {u'C', true, -23.5, u"Tropic of Capricorn"},
-    {u'S', true, -66.5, u"Antarctic circle"},
-    {u'G', false, 0, u"0\u00b0 Meridian"},
-    {u'Z', false, 180, u"Date line"},
-};
+// Made once: the map is drawn again at every cycle, and its texts are
+// shared from here rather than made anew.
+const GeoLine (&geoLines())[7] {
+    static const GeoLine lines[] = {
+        {u'N', true, 66.5, QStringLiteral("Arctic circle")},
+        {u'K', true, 23.5, QStringLiteral("Tropic of Cancer")},
+        {u'E', true, 0, QStringLiteral("Equator")},
+        {u'C', true, -23.5, QStringLiteral("Tropic of Capricorn")},
+        {u'S', true, -66.5, QStringLiteral("Antarctic circle")},
+        {u'G', false, 0, QStringLiteral("0\u00b0 Meridian")},
+        {u'Z', false, 180, QStringLiteral("Date line")},
+    };
+    return lines;
+}
 
 // One third of a degree, added at every dot.
 constexpr double kDotStep = 0.3333333333333333;
@@ -44,8 +48,11 @@ bool onEarth(double latitude, double longitude) {
 void Corvane::drawGeoDots(const QString& line) {
     CVN_METHOD("Corvane.drawGeoDots");
     const GeoLine* geo = nullptr;
-    for (const GeoLine& candidate : kGeoLines) {
-        if (line.size() == 1 && textEq(line, QString(QChar(candidate.kind)))) geo = &candidate;
+    for (const GeoLine& candidate : geoLines()) {
+        const QChar kind(candidate.kind);
+        if (line.size() == 1 && QStringView(line).compare(QStringView(&kind, 1), Qt::CaseInsensitive) == 0) {
+            geo = &candidate;
+        }
     }
     if (geo == nullptr) return;
     if (!std::isfinite(airnorth) || !std::isfinite(airsouth) || !std::isfinite(aireast) || !std::isfinite(airwest)) {
@@ -90,7 +97,7 @@ void Corvane::drawGeoDots(const QString& line) {
 
     if (!onEarth(labelLat, labelLong)) return;
     convertCoordPix(labelLat, labelLong);
-    const QString text = QString::fromUtf16(geo->label);
+    const QString& text = geo->label;
     appendDisplayItem(QStringLiteral("D"), px + dx, py + dy, text, coldarkgrey);
     const qint64 label = zx.ubound();
     if (zx[label] > canvas.width - 50) zx[label] = zx[label] - 7 * text.size();

@@ -29,7 +29,7 @@ void Corvane::resetAirspace() {
     for (qint64 i = 0; i <= adname.ubound(); ++i) drawAD(adname[i], adlat[i], adlong[i]);
     for (qint64 j = 0; j <= navid.ubound(); ++j) drawNavaid(navid[j], navlat[j], navlong[j]);
 
-    if (textEq(selectedSceneText().left(6), QStringLiteral("Random"))) {
+    if (selectedSceneText().startsWith(QLatin1String("Random"), Qt::CaseInsensitive)) {
         drawSpot(static_cast<double>(rndlat), static_cast<double>(rndlong), colorange);
     }
 

@@ -2,9 +2,11 @@
 #include "core/flight_phases.h"
 #include "core/list_sort.h"
 #include "core/numbers.h"
+#include "core/text_writing.h"
 #include "core/texts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cvn {
 
@@ -68,39 +70,70 @@ void Corvane::App71UpdateFlight(qint64 f) {
         noteFlightRow(f, row);
     }
 
+    // Each changing cell's text is written into a kept string and copied
+    // into the cell only when it differs: a row that shows what it showed
+    // costs no allocation, and a cell that changed is rewritten in place.
     QStringList& cells = flightrows[row];
-    const QStringList before = cells;
+    bool changed = added;
+    bool sortedCellChanged = added;
+    const auto show = [&](qint64 c, const auto& write) {
+        QString& text = shownText;
+        text.resize(0);
+        write(text);
+        const qsizetype cell = static_cast<qsizetype>(c);
+        if (QStringView(std::as_const(cells)[cell]) == QStringView(text)) return;
+        copyTextInto(cells[cell], text);
+        changed = true;
+        if (c == flightcol) sortedCellChanged = true;
+    };
+    const auto withUnit = [](qint64 value, QLatin1String unit) {
+        return [value, unit](QString& text) {
+            appendDecimal(text, value);
+            text.append(unit);
+        };
+    };
+    const auto empty = [](QString&) {};
+
     const QString& phase = flightphase[f];
-    cells[5] = convertNumTimeDisplay(flightstd[f]);
-    cells[6] = convertNumTimeDisplay(flighteta[f]);
-    cells[7] = phase;
-    cells[8] = convertTrackNumStr(routetrk(f, 1)) + QStringLiteral("°");
-    if (textEq(phase, kClimb)) {
-        cells[9] = numberText(flightclbspd[f]) + QStringLiteral("kts");
-    } else if (textEq(phase, kCruise)) {
-        cells[9] = numberText(flightcrzspd[f]) + QStringLiteral("kts");
-    } else if (textEq(phase, kDescent)) {
-        cells[9] = numberText(flightdescspd[f]) + QStringLiteral("kts");
+    const bool landed = textEq(phase, kLanded);
+    show(5, [&](QString& text) { appendNumTimeDisplay(text, flightstd[f]); });
+    show(6, [&](QString& text) { appendNumTimeDisplay(text, flighteta[f]); });
+    show(7, [&](QString& text) { text.append(phase); });
+    if (landed) {
+        show(8, empty);
+        show(9, empty);
+        show(10, withUnit(getADalt(f, QStringLiteral("Dest")), QLatin1String("ft")));
+        show(11, empty);
+    } else {
+        show(8, [&](QString& text) {
+            appendTrackNumStr(text, routetrk(f, 1));
+            text.append(QChar(0x00B0));
+        });
+        // On the ground before the climb the speed cell keeps its text.
+        if (textEq(phase, kClimb)) {
+            show(9, withUnit(flightclbspd[f], QLatin1String("kts")));
+        } else if (textEq(phase, kCruise)) {
+            show(9, withUnit(flightcrzspd[f], QLatin1String("kts")));
+        } else if (textEq(phase, kDescent)) {
+            show(9, withUnit(flightdescspd[f], QLatin1String("kts")));
+        }
+        show(10, withUnit(roundHalfAway(static_cast<double>(routealt(f, 1)) / 10) * 10, QLatin1String("ft")));
+        show(11, [&](QString& text) {
+            appendDistNumStr(text, flightdist[f]);
+            text.append(QLatin1String("NM"));
+        });
     }
-    cells[10] = numberText(roundHalfAway(static_cast<double>(routealt(f, 1)) / 10) * 10) + QStringLiteral("ft");
-    cells[11] = convertDistNumStr(flightdist[f]) + QStringLiteral("NM");
-    if (flightconf[f] > 0) cells[12] = numberText(flightconf[f]);
-    cells[13].clear();
-    if (textEq(phase, kLanded)) {
-        cells[8].clear();
-        cells[9].clear();
-        cells[10] = numberText(getADalt(f, QStringLiteral("Dest"))) + QStringLiteral("ft");
-        cells[11].clear();
-    }
+    if (flightconf[f] > 0) show(12, [&](QString& text) { appendDecimal(text, flightconf[f]); });
+    show(13, empty);
 
     // A row that shows what it showed needs neither a new sort nor a new
     // look: the list's refresh follows the rows that changed.
-    if (!added && cells == before) return;
+    if (!changed) return;
     // The list is sorted once after a round of updates, not once per row,
     // and only when a row came or the sorted column's text changed: the sort
     // key is made of that text and the flight number alone (the phase's rank
     // follows the phase shown), so other changes leave the order as it is.
-    if (flightcol != -1 && (added || cells[flightcol] != before[flightcol])) fFlightsUnsorted = true;
+    if (flightcol != -1 && sortedCellChanged) fFlightsUnsorted = true;
     platform().viewChanged(ViewChange::FlightRow, f);
 }
 

@@ -1,5 +1,6 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
+#include "core/text_writing.h"
 
 namespace cvn {
 
@@ -37,7 +38,9 @@ void Corvane::resetRunState() {
 void Corvane::App70UpdateWindow() {
     CVN_METHOD("Corvane.App70UpdateWindow");
     tmr = tmr + simspeed;
-    mainWin.timeText = convertNumTimeDisplay(tmr);
+    shownText.resize(0);
+    appendNumTimeDisplay(shownText, tmr);
+    copyTextInto(mainWin.timeText, shownText);
     platform().viewChanged(ViewChange::Radar);
 
     const double L = static_cast<double>(kLoadLeft);

@@ -1,6 +1,7 @@
 // The solver runs many times in every simulation cycle: once warmed up, the
 // distance, the track and the triangle itself must not allocate, and neither
 // must the steps of a cycle that run them for every flight and every pair.
+#include "core/numbers.h"
 #include "core/sanitizer_build.h"
 #include "scenario_run.h"
 #include "test_platform.h"
@@ -49,7 +50,8 @@ namespace {
 
 // The 96-flight random scenario after 200 cycles, its hot zones built on
 // the calling thread: the work spread over threads hands its jobs to the
-// thread pool, which allocates.
+// thread pool, which allocates. The mouse is off the radar, so no data
+// block (a text made for the one flight under it) is drawn.
 class Warmed96 : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -144,4 +146,47 @@ TEST_F(Warmed96, TheSimulationStepsOfCyclesDoNotAllocate) {
         EXPECT_EQ(allocations, 0);
     }
     EXPECT_NE(app.routelat(mover, 1), firstLatitude) << "the flights did not move";
+}
+
+// A whole warmed-up cycle as the timer runs it, every step included: the
+// static map and the flights drawn again into the display list, the flights
+// list's rows rewritten where they changed, the clock and the load meter.
+// The texts that change are written into the strings that hold them.
+TEST_F(Warmed96, AWholeCycleDoesNotAllocate) {
+    for (int cycle = 0; cycle < 3; ++cycle) app.TimerSim_Action();  // warm up
+    const qint64 conflicts = app.ctrconf;
+    const qint64 firstCycle = app.ctrcycle;
+    // Copies of their own: a copy that shared the texts' storage would make
+    // the cycle copy them before writing.
+    const auto ownCopy = [](const QString& text) { return QString(text.constData(), text.size()); };
+    const QString firstClock = ownCopy(app.mainWin.timeText);
+    qint64 mover = 0;
+    while (mover < app.flightCount() - 1 && !app.isMoving(mover)) ++mover;
+    ASSERT_TRUE(app.isMoving(mover));
+    QStringList firstRow;
+    for (const QString& cell : app.flightrows[app.flightRowOf(mover)]) firstRow.append(ownCopy(cell));
+    int changedRows = 0;
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        t.platform.viewChanges.clear();  // keeps its room
+        const long before = tAllocations;
+        app.TimerSim_Action();
+        const long allocations = tAllocations - before;
+        ASSERT_EQ(app.ctrconf, conflicts) << "a conflict was found: choose another cycle";
+        EXPECT_EQ(allocations, 0);
+        for (const auto& [change, index] : t.platform.viewChanges) changedRows += change == ViewChange::FlightRow;
+    }
+    // The cycles ran, and what they show moved on.
+    EXPECT_EQ(app.ctrcycle, firstCycle + 3);
+    EXPECT_NE(app.mainWin.timeText, firstClock);
+    EXPECT_EQ(app.mainWin.timeText, Corvane::convertNumTimeDisplay(app.tmr));
+    EXPECT_GT(changedRows, 20);
+    EXPECT_GT(app.zx.count(), 96);
+    // A moving flight's row changed, and holds what a freshly made row would.
+    const QStringList& row = app.flightrows[app.flightRowOf(mover)];
+    EXPECT_NE(row, firstRow);
+    EXPECT_EQ(row[8], app.convertTrackNumStr(app.routetrk(mover, 1)) + QStringLiteral("\u00b0"));
+    EXPECT_EQ(row[10], QString::number(roundHalfAway(static_cast<double>(app.routealt(mover, 1)) / 10) * 10) +
+                           QStringLiteral("ft"));
+    EXPECT_EQ(row[11], app.convertDistNumStr(app.flightdist[mover]) + QStringLiteral("NM"));
 }

@@ -70,7 +70,7 @@ TEST_F(DrawBlip, CruisingFlightGetsTrailSymbolAndPath) {
     const VectorFigure& symbol = app.zfig[1];
     EXPECT_EQ(app.zx[1], 80);
     EXPECT_EQ(app.zy[1], 90);
-    EXPECT_EQ(symbol.segments, (std::vector<FigureSegment>{{0, 0, -3, -5}, {-3, -5, 3, -5}, {3, -5, 0, 0}}));
+    EXPECT_EQ(symbol.segments, (FigureSegments{{0, 0, -3, -5}, {-3, -5, 3, -5}, {3, -5, 0, 0}}));
     EXPECT_EQ(symbol.borderColour, app.colgreenish);
     EXPECT_EQ(symbol.fillColour, app.colgreenish);
     EXPECT_EQ(symbol.borderOpacity, 100);

@@ -27,8 +27,8 @@ TEST_F(StaticMap, AerodromeIsAnXWithItsCode) {
     const double quarterTurn = 90 / app.rad;
     const VectorFigure& stroke1 = app.zfig[0];
     const VectorFigure& stroke2 = app.zfig[1];
-    EXPECT_EQ(stroke1.segments, (std::vector<FigureSegment>{{-2, -2, 2, 2}}));
-    EXPECT_EQ(stroke2.segments, (std::vector<FigureSegment>{{2, -2, -2, 2}}));
+    EXPECT_EQ(stroke1.segments, (FigureSegments{{-2, -2, 2, 2}}));
+    EXPECT_EQ(stroke2.segments, (FigureSegments{{2, -2, -2, 2}}));
     for (const VectorFigure* stroke : {&stroke1, &stroke2}) {
         EXPECT_EQ(stroke->borderOpacity, 100);
         EXPECT_EQ(stroke->borderColour, app.colmagenta);
@@ -46,7 +46,7 @@ TEST_F(StaticMap, NavaidIsATriangleAboveItsPosition) {
     };
     EXPECT_EQ(items(), expected);
     const VectorFigure& symbol = app.zfig[0];
-    EXPECT_EQ(symbol.segments, (std::vector<FigureSegment>{{0, 0, -3, -5}, {-3, -5, 3, -5}}));
+    EXPECT_EQ(symbol.segments, (FigureSegments{{0, 0, -3, -5}, {-3, -5, 3, -5}}));
     EXPECT_EQ(symbol.borderOpacity, 100);
     EXPECT_EQ(symbol.borderColour, app.colblue);
     EXPECT_EQ(symbol.fillColour, app.colblue);
