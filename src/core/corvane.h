@@ -685,6 +685,9 @@ public:
     void drawTOD(qint64 f);
     void drawBOD(qint64 f);
     void drawData(qint64 f, Colour colour);
+    // The flight level text of the last data block drawn, written in place
+    // at the next one once the display list no longer holds it.
+    QString dataBlockLevel;
     void drawGeoDots(const QString& line);
     void waypointDraw(qint64 f, qint64 k);
     void showBlipData();

@@ -25,7 +25,7 @@ void appendDecimal(QString& out, qint64 value) { appendInteger(out, value); }
 
 void appendDecimal(QString& out, quint64 value) { appendInteger(out, value); }
 
-void appendZeroFilled(QString& out, quint64 value, qint64 width) {
+void appendZeroFilled(QString& out, qint64 value, qint64 width) {
     constexpr qsizetype kZeros = 18;
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, value);

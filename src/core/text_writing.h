@@ -15,8 +15,8 @@ void appendDecimal(QString& out, qint64 value);
 void appendDecimal(QString& out, quint64 value);
 
 // Appends the last `width` characters of eighteen zeros followed by the
-// value's digits, as padLeftZeros does with them: a fixed-width number.
-void appendZeroFilled(QString& out, quint64 value, qint64 width);
+// value's decimal text, as padLeftZeros does with it: a fixed-width number.
+void appendZeroFilled(QString& out, qint64 value, qint64 width);
 
 // Makes target hold text's characters in target's own storage. Unlike an
 // assignment it never shares the source's storage, so the source can be

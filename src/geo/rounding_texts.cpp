@@ -106,7 +106,7 @@ void Corvane::appendTrackNumStr(QString& out, double x) const {
     const qint64 t = roundHalfAway(10 * x);
     // The magnitude as unsigned, so that even the lowest value has one.
     const quint64 magnitude = t < 0 ? 0 - static_cast<quint64>(t) : static_cast<quint64>(t);
-    appendZeroFilled(out, magnitude / 10, 3);
+    appendZeroFilled(out, static_cast<qint64>(magnitude / 10), 3);
     out.append(QLatin1Char('.'));
     appendDecimal(out, magnitude % 10);
 }

@@ -80,9 +80,9 @@ void Corvane::appendNumTimeDisplay(QString& out, qint64 seconds) {
     if (h < 10) out.append(QLatin1Char('0'));
     appendDecimal(out, h);
     out.append(QLatin1Char(':'));
-    appendZeroFilled(out, m, 2);
+    appendZeroFilled(out, static_cast<qint64>(m), 2);
     out.append(QLatin1Char(':'));
-    appendZeroFilled(out, s, 2);
+    appendZeroFilled(out, static_cast<qint64>(s), 2);
 }
 
 }  // namespace cvn

@@ -1,6 +1,6 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
-#include "core/texts.h"
+#include "core/text_writing.h"
 
 namespace cvn {
 
@@ -17,8 +17,10 @@ void Corvane::drawData(qint64 f, Colour colour) {
     appendDisplayItem(QStringLiteral("D"), px + 6, py + 16, flightname[f], colour);
     if (isInflight(f)) {
         const qint64 level = floorToInt(static_cast<double>(routealt(f, 1)) / 100);
-        appendDisplayItem(QStringLiteral("D"), px + 6, py + 28,
-                          QStringLiteral("FL") + padLeftZeros(numberText(level), 3), colour);
+        dataBlockLevel.resize(0);
+        dataBlockLevel.append(QLatin1String("FL"));
+        appendZeroFilled(dataBlockLevel, level, 3);
+        appendDisplayItem(QStringLiteral("D"), px + 6, py + 28, dataBlockLevel, colour);
     }
 
     // Near the right or bottom edge the whole block moves inwards; the test

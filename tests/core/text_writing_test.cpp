@@ -25,9 +25,9 @@ TEST(TextWriting, IntegersAsQtWritesThem) {
 
 TEST(TextWriting, ZeroFilledAsPadLeftZeros) {
     const struct {
-        quint64 value;
+        qint64 value;
         qint64 width;
-    } cases[] = {{0, 2}, {5, 2}, {59, 2}, {360, 3}, {7, 3}, {1234, 3}, {42, 0}, {42, 25}, {42, -1}};
+    } cases[] = {{0, 2}, {5, 2}, {59, 2}, {360, 3}, {7, 3}, {1234, 3}, {42, 0}, {42, 25}, {42, -1}, {-5, 3}, {-350, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in " << c.width);
         QString out;

@@ -62,6 +62,18 @@ protected:
         ASSERT_EQ(app.flightCount(), 96);
         cvn::testing::runToEnd(app, 200);
     }
+    // One cycle as the timer runs it, and the allocations it made.
+    long allocationsOfTimedCycle() {
+        t.platform.viewChanges.clear();  // keeps its room
+        const long before = tAllocations;
+        app.TimerSim_Action();
+        return tAllocations - before;
+    }
+    qint64 firstMover() const {
+        qint64 f = 0;
+        while (f < app.flightCount() - 1 && !app.isMoving(f)) ++f;
+        return f;
+    }
     cvn::testing::TestApp t{741};
     Corvane& app = t.app;
 };
@@ -160,18 +172,14 @@ TEST_F(Warmed96, AWholeCycleDoesNotAllocate) {
     // the cycle copy them before writing.
     const auto ownCopy = [](const QString& text) { return QString(text.constData(), text.size()); };
     const QString firstClock = ownCopy(app.mainWin.timeText);
-    qint64 mover = 0;
-    while (mover < app.flightCount() - 1 && !app.isMoving(mover)) ++mover;
+    const qint64 mover = firstMover();
     ASSERT_TRUE(app.isMoving(mover));
     QStringList firstRow;
     for (const QString& cell : app.flightrows[app.flightRowOf(mover)]) firstRow.append(ownCopy(cell));
     int changedRows = 0;
     for (int cycle = 1; cycle <= 3; ++cycle) {
         SCOPED_TRACE(cycle);
-        t.platform.viewChanges.clear();  // keeps its room
-        const long before = tAllocations;
-        app.TimerSim_Action();
-        const long allocations = tAllocations - before;
+        const long allocations = allocationsOfTimedCycle();
         ASSERT_EQ(app.ctrconf, conflicts) << "a conflict was found: choose another cycle";
         EXPECT_EQ(allocations, 0);
         for (const auto& [change, index] : t.platform.viewChanges) changedRows += change == ViewChange::FlightRow;
@@ -189,4 +197,25 @@ TEST_F(Warmed96, AWholeCycleDoesNotAllocate) {
     EXPECT_EQ(row[10], QString::number(roundHalfAway(static_cast<double>(app.routealt(mover, 1)) / 10) * 10) +
                            QStringLiteral("ft"));
     EXPECT_EQ(row[11], app.convertDistNumStr(app.flightdist[mover]) + QStringLiteral("NM"));
+}
+
+// The same with the mouse on a moving flight: its data block is drawn at
+// every cycle, its level text written where the last block's stood.
+TEST_F(Warmed96, AWholeCycleWithTheDataBlockUnderTheMouseDoesNotAllocate) {
+    const qint64 mover = firstMover();
+    ASSERT_TRUE(app.isMoving(mover));
+    app.convertCoordPix(app.routelat(mover, 1), app.routelong(mover, 1));
+    app.canvas.mouseWindowX = app.canvas.left + app.px;
+    app.canvas.mouseWindowY = app.canvas.top + app.py;
+    for (int cycle = 0; cycle < 3; ++cycle) app.TimerSim_Action();  // warm up
+    const qint64 conflicts = app.ctrconf;
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        const long allocations = allocationsOfTimedCycle();
+        ASSERT_EQ(app.ctrconf, conflicts) << "a conflict was found: choose another cycle";
+        EXPECT_EQ(allocations, 0);
+        qint64 levels = 0;
+        for (qint64 k = 0; k <= app.ztxt.ubound(); ++k) levels += app.ztxt[k].startsWith(QStringLiteral("FL")) ? 1 : 0;
+        EXPECT_EQ(levels, 1) << "no data block was drawn";
+    }
 }
