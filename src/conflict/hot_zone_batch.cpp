@@ -102,8 +102,9 @@ void Corvane::buildHotzones() {
         if (isMoving(f)) jobs.push_back(HotzoneJob{f, {}, false, {}, {}});
     }
     QThreadPool& pool = hotzonePool();
-    // The calling thread works as well.
-    if (pool.maxThreadCount() != threads - 1) pool.setMaxThreadCount(static_cast<int>(threads - 1));
+    // The calling thread only waits for the pool: blockingMap hands every
+    // job to the pool's threads, so the pool has as many as the step uses.
+    if (pool.maxThreadCount() != threads) pool.setMaxThreadCount(static_cast<int>(threads));
     // Named here: on a pool thread the name jobs is that thread's own list.
     const std::vector<HotzoneJob>& handed = jobs;
     handOver(&handed);

@@ -1110,7 +1110,7 @@ public:
 
 private:
     Platform& platform_;
-    // The threads that build the hot zones beside the calling one: made by
+    // The threads that build the hot zones while the calling one waits: made by
     // the first build that spreads over threads, kept while this object
     // lives, and ended first when it goes, before any table they worked on.
     std::unique_ptr<QThreadPool> hotzonePool_;

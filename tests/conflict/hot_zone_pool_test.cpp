@@ -13,22 +13,26 @@ qsizetype threadsOfThisProcess() {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
-TEST(HotZonePool, ItsThreadsEndWithTheApplicationObject) {
+// The number of threads asked for is the number that builds the hot zones:
+// the calling thread only waits for them (a pool one short of it once left
+// two threads' work to one).
+TEST(HotZonePool, AsManyThreadsAsAskedForWorkAndEndWithTheApplicationObject) {
     const qsizetype before = threadsOfThisProcess();
     ASSERT_GT(before, 0) << "no /proc to count threads in";
-    qsizetype during = 0;
-    {
-        TestApp t(741);
-        t.app.PrefsDefaults();
-        t.app.hotzoneThreads = 4;
-        startScenario(t.app, QStringLiteral("Random"));
-        runToEnd(t.app, 20);
-        during = threadsOfThisProcess();
+    for (const qint64 threads : {2, 4}) {
+        SCOPED_TRACE(threads);
+        qsizetype during = 0;
+        {
+            TestApp t(741);
+            t.app.PrefsDefaults();
+            t.app.hotzoneThreads = threads;
+            startScenario(t.app, QStringLiteral("Random"));
+            runToEnd(t.app, 20);
+            during = threadsOfThisProcess();
+        }
+        EXPECT_EQ(during, before + threads);
+        EXPECT_EQ(threadsOfThisProcess(), before) << "a thread outlived the object it worked for";
     }
-    // Up to three beside the calling one, as many as the work took on.
-    EXPECT_GT(during, before);
-    EXPECT_LE(during, before + 3);
-    EXPECT_EQ(threadsOfThisProcess(), before) << "a thread outlived the object it worked for";
 }
 
 }  // namespace
