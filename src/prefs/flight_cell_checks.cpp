@@ -48,26 +48,23 @@ std::optional<RouteEnds> routeEnds(const Corvane::TextList& aerodromes, qint64 f
     return RouteEnds{latFrom.value, longFrom.value, latTo.value, longTo.value};
 }
 
-// Whether a route between two aerodromes of the list would have a length:
-// one on the other's spot, or so near it that the leg's triangle has no
-// solution, leaves a flight nothing to fly.
-bool routeHasNoLength(Corvane& app, const Corvane::TextList& aerodromes, qint64 from, qint64 to) {
-    const std::optional<RouteEnds> ends = routeEnds(aerodromes, from, to);
-    if (!ends) return false;
-    const std::optional<double> length = app.legLength(ends->latFrom, ends->longFrom, ends->latTo, ends->longTo);
-    return !length || *length == 0;
+// The length of a route between the two ends; none when one end lies on
+// the other's spot, or so near it that the leg's triangle has no solution:
+// such a route leaves a flight nothing to fly.
+std::optional<double> flyableLength(Corvane& app, const RouteEnds& ends) {
+    const std::optional<double> length = app.legLength(ends.latFrom, ends.longFrom, ends.latTo, ends.longTo);
+    if (!length || *length == 0) return std::nullopt;
+    return length;
 }
 
-// Whether the great circle between the two aerodromes runs over a pole: two
-// ends on opposite meridians, not both on the equator (an end on a pole is
-// refused by itself). A route's course over a pole is due north or south,
-// and a point stepped along it is never brought back below 90 degrees, so
-// such a route cannot be flown.
-bool routeOverAPole(Corvane& app, const Corvane::TextList& aerodromes, qint64 from, qint64 to) {
-    const std::optional<RouteEnds> ends = routeEnds(aerodromes, from, to);
-    if (!ends) return false;
-    if (ends->latFrom == 0 && ends->latTo == 0) return false;
-    return std::fabs(app.trunc180(ends->longTo - ends->longFrom)) == 180;
+// Whether the great circle between the two ends runs over a pole: ends on
+// opposite meridians, not both on the equator (an end on a pole is refused
+// by itself). A route's course over a pole is due north or south, and a
+// point stepped along it is never brought back below 90 degrees, so such a
+// route cannot be flown.
+bool routeOverAPole(Corvane& app, const RouteEnds& ends) {
+    if (ends.latFrom == 0 && ends.latTo == 0) return false;
+    return std::fabs(app.trunc180(ends.longTo - ends.longFrom)) == 180;
 }
 
 // An origin or destination must be an aerodrome of the list that lies not
@@ -99,10 +96,13 @@ QString endpointProblem(Corvane& app, const Corvane::PrefsWindowData& lists, qin
     if (otherAerodrome < 0) return QString();
     const qint64 origin = column == kOriginColumn ? aerodrome : otherAerodrome;
     const qint64 destination = column == kOriginColumn ? otherAerodrome : aerodrome;
-    if (routeHasNoLength(app, lists.ListboxAD, origin, destination)) {
-        return prefs::problemText(what, code, QStringLiteral("and '") + otherCode + QStringLiteral("' lie on one spot"));
+    const std::optional<RouteEnds> ends = routeEnds(lists.ListboxAD, origin, destination);
+    if (!ends) return QString();
+    if (!flyableLength(app, *ends)) {
+        return prefs::problemText(what, code,
+                                  QStringLiteral("and '") + otherCode + QStringLiteral("' lie on one spot"));
     }
-    if (routeOverAPole(app, lists.ListboxAD, origin, destination)) {
+    if (routeOverAPole(app, *ends)) {
         return prefs::problemText(what, code,
                                   QStringLiteral("and '") + otherCode +
                                       QStringLiteral("' lie on opposite meridians: the route runs over a pole"));
@@ -135,8 +135,8 @@ QString climbAndDescentProblem(Corvane& app, const Corvane::PrefsWindowData& lis
     const Corvane::TextList& aerodromes = lists.ListboxAD;
     const std::optional<RouteEnds> ends = routeEnds(aerodromes, origin, destination);
     if (!ends) return QString();
-    const std::optional<double> length = app.legLength(ends->latFrom, ends->longFrom, ends->latTo, ends->longTo);
-    if (!length || *length == 0) return QString();
+    const std::optional<double> length = flyableLength(app, *ends);
+    if (!length) return QString();
 
     // The start's own steps.
     const double D = *length;
@@ -211,7 +211,9 @@ QString prefs::flightCellProblem(Corvane& app, const Corvane::PrefsWindowData& l
 bool Corvane::plausiFlights(qint64 row, qint64 column) {
     CVN_METHOD("Corvane.plausiFlights");
     return prefs::checkCell(*this, prefsWin.ListboxFlights, row, column,
-                            [&](QString& text) { return prefs::flightCellProblem(*this, prefsWin, row, column, text); });
+                            [&](QString& text) {
+                                return prefs::flightCellProblem(*this, prefsWin, row, column, text);
+                            });
 }
 
 }  // namespace cvn

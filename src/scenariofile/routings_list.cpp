@@ -37,17 +37,17 @@ void Corvane::showRoutings() {
     // gives it; rows being rebuilt by the preferences' Save are not.
     const qint64 flights = std::min({flightname.count(), flightphase.count(), flightdist.count(), routectr.count()});
     for (qint64 f = 0; f < flights; ++f) {
-        routingsWin.rows.append({kHeaderWord + QStringLiteral(" ") + numberText(f + 1), flightname[f], flightactype[f],
-                             flightphase[f], numberText(routectr[f]) + QStringLiteral(" wpts"),
-                             trunc(flightdist[f], 1) + QStringLiteral("NM"), QString(), QString()});
+        routingsWin.rows.append({kHeaderWord + QStringLiteral(" ") + numberText(f + 1), flightname[f],
+                                 flightactype[f], flightphase[f], numberText(routectr[f]) + QStringLiteral(" wpts"),
+                                 trunc(flightdist[f], 1) + QStringLiteral("NM"), QString(), QString()});
         const qint64 points = routectr[f];
         for (qint64 k = 0; k < points; ++k) {
             const bool last = k == points - 1;
             routingsWin.rows.append({numberText(k), routename(f, k), convertLongNumText(routelong(f, k)),
-                                 convertLatNumText(routelat(f, k)),
-                                 last ? QString() : convertTrackNumStr(routetrk(f, k)) + QStringLiteral("\u00b0"),
-                                 last ? QString() : trunc(routedist(f, k), 1) + QStringLiteral("NM"),
-                                 numberText(routealt(f, k)) + QStringLiteral("ft"), QString()});
+                                     convertLatNumText(routelat(f, k)),
+                                     last ? QString() : convertTrackNumStr(routetrk(f, k)) + QStringLiteral("\u00b0"),
+                                     last ? QString() : trunc(routedist(f, k), 1) + QStringLiteral("NM"),
+                                     numberText(routealt(f, k)) + QStringLiteral("ft"), QString()});
         }
     }
 

@@ -57,7 +57,8 @@ void Corvane::PushStop_Action() {
     platform().beep();
     colourRunFields(colblack, colwhite);
     // A random scenario is generated anew by the next start.
-    mainWin.runCaption = textEq(pScenario, QStringLiteral("Random")) ? QStringLiteral("Another Run") : QStringLiteral("Re-Run");
+    mainWin.runCaption =
+        textEq(pScenario, QStringLiteral("Random")) ? QStringLiteral("Another Run") : QStringLiteral("Re-Run");
     mainWin.runEnabled = true;
     mainWin.stopCaption = QStringLiteral("Stop");
     mainWin.stopEnabled = false;
