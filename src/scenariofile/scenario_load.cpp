@@ -17,8 +17,9 @@ QString strayNotice(Corvane& app, const QString& path, const StagedScenario& sta
     QString notice;
     for (std::size_t k = 0; k < staged.strays.size() && k < kStraysNamed; ++k) {
         const auto& [line, text] = staged.strays[k];
-        notice += QStringLiteral("Stray record '") + text + QStringLiteral("...' found in line ") +
-                  QString::number(line) + QStringLiteral(" - ignored.") + app.lf;
+        // The sentence stays whole; the line number follows it.
+        notice += QStringLiteral("Stray record '") + text + QStringLiteral("...' found - ignored. (line ") +
+                  QString::number(line) + QStringLiteral(")") + app.lf;
     }
     if (staged.strays.size() > kStraysNamed) {
         notice += QStringLiteral("and ") + QString::number(staged.strays.size() - kStraysNamed) +

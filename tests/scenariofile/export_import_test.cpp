@@ -277,9 +277,9 @@ TEST_F(ScenarioCommands, AFileNameEndingInAnExclamationMarkGivesOnlyNotices) {
     importFrom(wow);
     EXPECT_FALSE(t.platform.exitCode.has_value());
     ASSERT_EQ(t.platform.boxes.size(), 1u);
-    EXPECT_TRUE(t.platform.boxes[0].text.startsWith(QStringLiteral("Stray record ' odd!...' found in line ")))
+    EXPECT_TRUE(t.platform.boxes[0].text.startsWith(QStringLiteral("Stray record ' odd!...' found - ignored. (line ")))
         << t.platform.boxes[0].text.toStdString();
-    EXPECT_TRUE(t.platform.boxes[0].text.endsWith(QStringLiteral(" - ignored.\r\nFile: Wow!")))
+    EXPECT_TRUE(t.platform.boxes[0].text.endsWith(QStringLiteral(")\r\nFile: Wow!")))
         << t.platform.boxes[0].text.toStdString();
     EXPECT_EQ(t.platform.boxes[0].icon, MsgIcon::Note);
     EXPECT_TRUE(app.fImp);

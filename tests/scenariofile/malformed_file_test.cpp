@@ -303,9 +303,9 @@ TEST_F(ScenarioFileReading, StrayRowsAreSkippedWithOneNotice) {
     t.platform.boxes.clear();
     importFile(app, path);
     EXPECT_EQ(t.platform.boxTexts(),
-              std::vector<QString>{text("Stray record ' B777 250 ...' found in line 10 - ignored.\r\n"
-                                        "Stray record ' stray one...' found in line 17 - ignored.\r\n"
-                                        "Stray record '  and two...' found in line 18 - ignored.\r\n"
+              std::vector<QString>{text("Stray record ' B777 250 ...' found - ignored. (line 10)\r\n"
+                                        "Stray record ' stray one...' found - ignored. (line 17)\r\n"
+                                        "Stray record '  and two...' found - ignored. (line 18)\r\n"
                                         "File: Bad.txt")});
     EXPECT_EQ(app.actype.count(), 1);
     EXPECT_EQ(app.flightname.count(), 2);
@@ -320,7 +320,7 @@ TEST_F(ScenarioFileReading, StrayRowsAreSkippedWithOneNotice) {
     t.platform.boxes.clear();
     importFile(app, path);
     ASSERT_EQ(t.platform.boxes.size(), 1u);
-    EXPECT_TRUE(t.platform.boxes[0].text.endsWith(text("Stray record ' row 9...' found in line 33 - ignored.\r\n"
+    EXPECT_TRUE(t.platform.boxes[0].text.endsWith(text("Stray record ' row 9...' found - ignored. (line 33)\r\n"
                                                        "and 2 more stray records - ignored.\r\nFile: Bad.txt")));
 }
 
