@@ -53,15 +53,15 @@ void Corvane::listScenarioFiles() {
     sortScenarios();
 }
 
-// An exchange sort in ascending order of name, then path, letter case
+// An exchange sort in ascending order of the whole entry, letter case
 // ignored. A registered import stays first.
 void Corvane::sortScenarios() {
     CVN_METHOD("Corvane.sortScenarios");
-    const auto after = [&](qint64 i, qint64 j) {
-        const int byName = stabname[i].compare(stabname[j], Qt::CaseInsensitive);
-        if (byName != 0) return byName > 0;
-        return stabpath[i].compare(stabpath[j], Qt::CaseInsensitive) > 0;
-    };
+    // The entry is the name, the character 255 and the path: that separator
+    // orders above every character of a plain name, so "Fan 2" comes before
+    // "Fan" (a name-only comparison would put the shorter one first).
+    const auto entry = [&](qint64 k) { return stabname[k] + QChar(0xFF) + stabpath[k]; };
+    const auto after = [&](qint64 i, qint64 j) { return entry(i).compare(entry(j), Qt::CaseInsensitive) > 0; };
     const qint64 first = fImp ? 1 : 0;
     for (qint64 i = first; i < stabname.ubound(); ++i) {
         for (qint64 j = i + 1; j <= stabname.ubound(); ++j) {

@@ -78,7 +78,7 @@ TEST_F(ScenarioList, AMissingFolderListsOnlyTheImport) {
     EXPECT_EQ(app.stabpath.ubound(), -1);
 }
 
-TEST(ScenarioSort, OrdersByNameThenPathAndKeepsTheImportFirst) {
+TEST(ScenarioSort, OrdersByTheWholeEntryAndKeepsTheImportFirst) {
     struct Case {
         const char* what;
         bool imported;
@@ -95,8 +95,11 @@ TEST(ScenarioSort, OrdersByNameThenPathAndKeepsTheImportFirst) {
         {"letter case ignored", false, {"b", "A", "c"}, {"/b", "/a", "/c"}, {"A", "b", "c"}, {"/a", "/b", "/c"}},
         {"same name: by path", false, {"S", "S", "R"}, {"/z/S", "/a/S", "/q/R"}, {"R", "S", "S"},
          {"/q/R", "/a/S", "/z/S"}},
-        {"a name before its longer ones", false, {"Swiss 2", "Swiss"}, {"/2", "/1"}, {"Swiss", "Swiss 2"},
-         {"/1", "/2"}},
+        // The entry's separator, the character 255, orders after the blank.
+        {"a longer name before its beginning", false, {"Fan", "Fan 2"}, {"/1", "/2"}, {"Fan 2", "Fan"},
+         {"/2", "/1"}},
+        {"the separator after every letter, either case", false, {"Swiss", "swissA", "SwissZ"},
+         {"/s", "/a", "/z"}, {"swissA", "SwissZ", "Swiss"}, {"/a", "/z", "/s"}},
         {"one entry", true, {"X"}, {"/x"}, {"X"}, {"/x"}},
         {"none", false, {}, {}, {}, {}},
     };
