@@ -99,28 +99,32 @@ void plane(QPainter& p, QPointF at, double size, double headingDegrees, const QC
     p.restore();
 }
 
-// The radar backdrop: a dark blue-grey scope with a faint grid, range rings
-// and a compass rose, quiet enough for the magenta, blue and white of the
-// traffic drawn over it.
+// The radar backdrop: a black scope with a faint green glow, grid, range
+// rings and compass ticks. Texts and symbols of every colour are drawn over
+// it, the pure blue of the navaids (relative luminance 0.072) as well as the
+// white and orange of the flights: no single tone gives both a contrast of
+// 3:1, and the dark side serves all the others, so every pixel stays near
+// black. Each tone below keeps the relative luminance under 0.005, which
+// leaves the blue at least 2.2:1 (2.44:1 is its best on pure black).
 void drawAirspace(QPainter& p, const QSize& size) {
     const QRectF area(QPointF(0, 0), size);
     QRadialGradient glow(area.center(), size.width() * 0.72);
-    glow.setColorAt(0, QColor(0x4A, 0x63, 0x74));
-    glow.setColorAt(1, QColor(0x22, 0x33, 0x3F));
+    glow.setColorAt(0, QColor(0x00, 0x0B, 0x08));
+    glow.setColorAt(1, QColor(0x00, 0x00, 0x00));
     p.fillRect(area, glow);
 
-    p.setPen(QPen(QColor(255, 255, 255, 18), 1));
+    p.setPen(QPen(QColor(0x00, 0x0D, 0x0A), 1));
     for (int v = 50; v < size.width(); v += 50) p.drawLine(v, 0, v, size.height());
     for (int v = 50; v < size.height(); v += 50) p.drawLine(0, v, size.width(), v);
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(150, 230, 190, 34), 1));
+    p.setPen(QPen(QColor(0x00, 0x11, 0x0D), 1));
     for (int r = 60; r <= 360; r += 60) p.drawEllipse(area.center(), r, r);
     for (int deg = 0; deg < 360; deg += 30) {
         const double a = deg * kPi / 180;
         p.drawLine(area.center(), area.center() + QPointF(std::sin(a) * 360, -std::cos(a) * 360));
     }
-    p.setPen(QPen(QColor(150, 230, 190, 70), 1));
+    p.setPen(QPen(QColor(0x00, 0x13, 0x0E), 1));
     for (int deg = 0; deg < 360; deg += 10) {
         const double a = deg * kPi / 180;
         const double inner = deg % 90 == 0 ? 228 : 236;

@@ -94,8 +94,10 @@ TEST_F(RadarPaint, TextIsDrawnFromTheLeftEndOfItsBaseline) {
     app.appendDisplayItem(QStringLiteral("S"), 300, 300, QStringLiteral("."), app.colred);
     app.appendDisplayItem(QStringLiteral("D"), 100, 400, QStringLiteral("FL350"), app.colwhite);
     const QImage image = renderRadar(app);
-    EXPECT_TRUE(areaHolds(image, QRect(300, 296, 5, 5), app.colred, 60));
-    EXPECT_FALSE(areaHolds(image, QRect(290, 280, 30, 15), app.colred, 60));
+    // The dot is a few smoothed pixels over a near-black backdrop: its
+    // strongest pixel is a darker red than the colour itself.
+    EXPECT_TRUE(areaHolds(image, QRect(300, 296, 5, 5), app.colred, 100));
+    EXPECT_FALSE(areaHolds(image, QRect(290, 280, 30, 15), app.colred, 100));
     EXPECT_TRUE(areaHolds(image, QRect(100, 388, 45, 13), app.colwhite));
     EXPECT_FALSE(areaHolds(image, QRect(80, 401, 80, 20), app.colwhite));
     EXPECT_FALSE(areaHolds(image, QRect(60, 385, 39, 20), app.colwhite));

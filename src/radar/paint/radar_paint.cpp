@@ -15,9 +15,6 @@ namespace cvn {
 
 namespace {
 
-// Where no picture can be had: the dark blue-grey of the radar backdrop.
-constexpr Colour kBackdropFallback = 0x2E4350;
-
 QColor toQColor(Colour colour, int alpha = 255) {
     return QColor(colourRed(colour), colourGreen(colour), colourBlue(colour), alpha);
 }
@@ -82,7 +79,7 @@ QImage loadPicture(const QString& fileName, int width, int height, Colour fallba
 
 QImage radarBackdrop(const Corvane& app) {
     return loadPicture(QStringLiteral("airspace.jpg"), static_cast<int>(app.canvas.width),
-                       static_cast<int>(app.canvas.height), kBackdropFallback);
+                       static_cast<int>(app.canvas.height), kRadarBackdropFallback);
 }
 
 QImage renderRadar(const Corvane& app) {

@@ -22,6 +22,10 @@ void paintDisplayList(QPainter& painter, const Corvane& app);
 // area of the fallback colour: a missing picture is never an error.
 QImage loadPicture(const QString& fileName, int width, int height, Colour fallback);
 
+// The colour of the radar backdrop where its picture cannot be had: the
+// near-black of the picture itself.
+inline constexpr Colour kRadarBackdropFallback = 0x000604;
+
 // The radar backdrop "airspace.jpg" at the canvas's size.
 QImage radarBackdrop(const Corvane& app);
 
