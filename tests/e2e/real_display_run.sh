@@ -4,8 +4,9 @@
 # exports the scenario to the desktop, quits, starts again, imports the
 # export and quits. It checks the exit status of both runs, the preferences
 # file (the preferences window keeps its place across starts) and the
-# exported file, and keeps screenshots of the main window during the run,
-# of the preferences window and of the routings window.
+# exported file and the radar's backdrop, and keeps screenshots of the main
+# window during the run, of the radar, of the preferences window and of the
+# routings window.
 #
 # Usage: real_display_run.sh [program] [artefact folder]
 # The whole run is bounded: every wait has its time-out, and the display
@@ -48,6 +49,30 @@ preferences_place() {
   xdotool windowactivate --sync "$id" 2>/dev/null || true
   keys Escape
   wait_gone Preferences 10
+}
+
+# The radar as the real window shows it: cuts the canvas out of the main
+# window's picture given (the content area lies below the menu bar; the
+# canvas stands at 79,129 in it, 500 x 500) and keeps it as radar-end.png.
+# The navaid FRI must be drawn in its pure blue, and the backdrop where
+# Switzerland draws nothing must stand off from that blue by 2.2:1 at least
+# (its best on black is 2.44:1).
+radar_backdrop_check() {
+  local shot=$1 radar="$artifacts/radar-end.png" height top patch lightest ratio
+  height=$(identify -format '%h' "$shot")
+  top=$((height - 780 + 129))
+  convert "$shot" -crop "500x500+79+$top" +repage "$radar"
+  [ "$(convert "$radar" -crop 1x1+246+264 -format '%[hex:p{0,0}]' info:)" = 0000FF ] ||
+    fail "the navaid FRI is not pure blue at 246,264 of the radar (see $radar)"
+  for patch in 20x20+20+460 20x20+240+460 20x20+440+440 20x20+20+20 20x20+150+150; do
+    # The relative luminance of the patch's lightest pixel.
+    lightest=$(convert "$radar" -crop "$patch" +repage -colorspace RGB \
+      -fx '0.2126*r+0.7152*g+0.0722*b' -format '%[fx:maxima]' info:)
+    ratio=$(awk -v l="$lightest" 'BEGIN { printf "%.3f", (0.0722 + 0.05) / (l + 0.05) }')
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 2.2) }' ||
+      fail "the radar backdrop at $patch stands off from the navaids' blue by $ratio:1 only"
+    step "radar backdrop at $patch: $ratio:1 against the navaids' blue"
+  done
 }
 
 # ---- First start: run Switzerland to its end and export it ---------------------------
@@ -96,6 +121,7 @@ for _ in $(seq 60); do
 done
 [ -n "$ended" ] || fail "the run did not end within two minutes"
 import -window "$MAIN" "$artifacts/main-window-end.png"
+radar_backdrop_check "$artifacts/main-window-end.png"
 [ -z "$(message_box "$MAIN")" ] || fail "a message box came up during the run"
 
 # Ctrl+E exports; the name typed goes to the desktop, without extension.
