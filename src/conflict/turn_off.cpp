@@ -1,6 +1,7 @@
 #include "conflict/prediction_state.h"
 #include "conflict/trial_guard.h"
 #include "core/numbers.h"
+#include "geo/along_course.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -47,14 +48,10 @@ RemovedMarkers takeMarkers(Corvane& app, qint64 f) {
     return removed;
 }
 
-struct Position {
-    double lat, lon;
-};
-
 // The turn waypoint lies |offset| / 2 + 0.5 NM from the hot spot, on the
 // great circle through the hot spot at right angles to the arc from the
 // present position: to its right for a positive offset.
-Position turnWaypoint(Corvane& app, qint64 f, qint64 offset) {
+GeoPoint turnWaypoint(Corvane& app, qint64 f, qint64 offset) {
     const double latP = app.routelat(f, 1);
     const double longP = app.routelong(f, 1);
     app.sideb = 90 - latP;
@@ -69,10 +66,7 @@ Position turnWaypoint(Corvane& app, qint64 f, qint64 offset) {
     app.gamma = offset > 0 ? 90 : -90;
     app.calcSphericTriangle(Corvane::TrianglePattern::abG_cAB);
 
-    app.sideb = 90 - latP;
-    app.alpha = app.trunc360(towardsSpot + app.alpha);
-    app.calcSphericTriangle(Corvane::TrianglePattern::bcA_aBG);
-    return {90 - app.sidea, app.trunc180(longP + app.gamma)};
+    return pointAlongCourse(app, latP, longP, app.sidec, app.trunc360(towardsSpot + app.alpha));
 }
 
 // Points between the turn waypoint and the destination that lie nearer to
@@ -178,7 +172,7 @@ qint64 Corvane::App51SolveWithTurn(qint64 f, qint64 offset) {
     TrialGuard guard(*this, f);
 
     const RemovedMarkers removed = takeMarkers(*this, f);
-    const Position waypoint = turnWaypoint(*this, f, offset);
+    const GeoPoint waypoint = turnWaypoint(*this, f, offset);
 
     ctrwpt = ctrwpt + 1;
     const QString name = side + padLeftZeros(numberText(f + 1), 2) + padLeftZeros(numberText(flightconf[f] + 1), 2);
