@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "geo/along_course.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,6 +47,13 @@ RemovedMarkers takeMarkers(Corvane& app, qint64 f) {
         removed.tod = static_cast<double>(takeMarker(app, f, kTOD));
     }
     return removed;
+}
+
+// A number in a turn waypoint's name: two digits, more when it has more, so
+// that flight 101 never takes the name of flight 1.
+QString numberPart(qint64 n) {
+    const QString digits = numberText(n);
+    return padLeftZeros(digits, std::max<qint64>(2, digits.size()));
 }
 
 // The turn waypoint lies |offset| / 2 + 0.5 NM from the hot spot, on the
@@ -175,7 +183,7 @@ qint64 Corvane::App51SolveWithTurn(qint64 f, qint64 offset) {
     const GeoPoint waypoint = turnWaypoint(*this, f, offset);
 
     ctrwpt = ctrwpt + 1;
-    const QString name = side + padLeftZeros(numberText(f + 1), 2) + padLeftZeros(numberText(flightconf[f] + 1), 2);
+    const QString name = side + numberPart(f + 1) + numberPart(flightconf[f] + 1);
     flightstatus[f] = name;
 
     // The present position, the destination and a slot for the new point.

@@ -48,7 +48,8 @@ TEST_F(TurnOff, WaypointNamesAndStatus) {
     const struct {
         qint64 f, conf, offset;
         const char* name;
-    } cases[] = {{0, 0, 3, "R0101"}, {104, 9, -3, "L0510"}, {9, 99, 6, "R1000"}};
+    } cases[] = {{0, 0, 3, "R0101"},     {98, 98, -3, "L9999"},   {104, 9, -3, "L10510"},
+                 {9, 99, 6, "R10100"},   {100, 0, 3, "R10101"},   {0, 100, -6, "L01101"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fly(c.f, 1200);
