@@ -157,8 +157,9 @@ void Corvane::waypointInsertWpt(qint64 f, const QString& name, qint64 index, dou
 
     flightdist[f] = calcRemDist(f);
     if (n >= 1 && flightdist[f] == 0) {
-        errorMsg(QStringLiteral("Inital flight distance of flight ") + numberText(f + 1) + QStringLiteral(" from ") +
-                 flightorig[f] + QStringLiteral(" to ") + flightdest[f] + QStringLiteral(" is zero!"));
+        // The aerodrome codes came from the scenario's tables: they stay out
+        // of a text that ends the program.
+        fatalMsg(QStringLiteral("Inital flight distance of flight ") + numberText(f + 1) + QStringLiteral(" is zero!"));
     }
     markRoutingsStale();
 }
