@@ -4,6 +4,10 @@
 
 namespace cvn {
 
+namespace {
+
+// The longitude difference to the point reached, from the solver's gamma and
+// the three given parts in degrees, as the caller wrote them into the work set.
 double longitudeStep(const Corvane& app, double sideb, double sidec, double alpha, double gamma) {
     const double b = sideb / app.rad;
     const double c = sidec / app.rad;
@@ -13,6 +17,8 @@ double longitudeStep(const Corvane& app, double sideb, double sidec, double alph
     }
     return gamma;
 }
+
+}  // namespace
 
 GeoPoint pointAlongCourse(Corvane& app, double latitude, double longitude, double arc, double course) {
     const double sideb = 90 - latitude;

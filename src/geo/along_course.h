@@ -14,9 +14,10 @@ namespace cvn {
 // start, told by the cosine rule: cos c = cos a cos b + sin a sin b cos gamma,
 // with cos a written out as the solver found a (sin b sin c cos alpha +
 // cos b cos c), gives sin a sin b cos gamma = sin b (sin b cos c - cos b sin
-// c cos alpha). Sides lie in 0..180 degrees, so their sines are not negative
-// and cos gamma has the sign of the bracket. From a pole (sin b = 0) the
-// start has no longitude of its own to be far from: the solver's gamma stays.
+// c cos alpha). Sides a and b lie in 0..180 degrees (an arc cosine and a
+// colatitude), so their sines are not negative and cos gamma has the sign of
+// the bracket. From a pole (sin b = 0) the start has no longitude of its own
+// to be far from: the solver's gamma stays.
 inline bool beyondQuarterOfLongitude(double sinB, double cosB, double sinC, double cosC, double cosAlpha) {
     return sinB > 0 && sinB * cosC - cosB * sinC * cosAlpha < 0;
 }
@@ -24,10 +25,6 @@ inline bool beyondQuarterOfLongitude(double sinB, double cosB, double sinC, doub
 // The supplement of the solver's gamma (degrees), on the side of its sign: a
 // gamma of 0 (a course over a pole) becomes 180.
 inline double supplementOfGamma(double gamma) { return gamma < 0 ? -180 - gamma : 180 - gamma; }
-
-// The longitude difference to the point reached, from the solver's gamma and
-// the three given parts in degrees, as the caller wrote them into the work set.
-double longitudeStep(const Corvane& app, double sideb, double sidec, double alpha, double gamma);
 
 struct GeoPoint {
     double lat;  // degrees, north positive
