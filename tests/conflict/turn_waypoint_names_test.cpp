@@ -74,6 +74,17 @@ protected:
         return rows;
     }
 
+    // Every row drawn belongs to a point still on a route, at its position,
+    // and every such point has its row.
+    void expectRowsMatchPoints() const {
+        std::vector<Point> rows = generatedRows();
+        std::vector<Point> points = generatedOnRoutes();
+        auto byName = [](const Point& a, const Point& b) { return a.name < b.name; };
+        std::sort(rows.begin(), rows.end(), byName);
+        std::sort(points.begin(), points.end(), byName);
+        ASSERT_EQ(rows, points);
+    }
+
     TestApp t;
     Corvane& app = t.app;
 };
@@ -86,24 +97,46 @@ TEST_F(ManyFlights, FlightsOneAndHundredAndOneKeepTheirOwnWaypointsAndRows) {
         for (qint64 f : {0, 1, 100, 101}) {
             if (!app.flightstatus[f].isEmpty() && !names.contains(app.flightstatus[f])) names << app.flightstatus[f];
         }
-        // Every row drawn belongs to a point still on a route, at its
-        // position, and every such point has its row.
-        std::vector<Point> rows = generatedRows();
-        std::vector<Point> points = generatedOnRoutes();
-        auto byName = [](const Point& a, const Point& b) { return a.name < b.name; };
-        std::sort(rows.begin(), rows.end(), byName);
-        std::sort(points.begin(), points.end(), byName);
-        ASSERT_EQ(rows, points);
+        ASSERT_NO_FATAL_FAILURE(expectRowsMatchPoints());
 
         // A generated point is never written to a scenario file.
         QString text, problem;
         ASSERT_TRUE(scenariofile::scenarioFileText(app, QStringLiteral("many"), text, problem));
-        for (const Point& p : rows) EXPECT_FALSE(text.contains(p.name)) << p.name.toStdString();
+        for (const Point& p : generatedRows()) EXPECT_FALSE(text.contains(p.name)) << p.name.toStdString();
     }
     EXPECT_EQ(names, QStringList({"R0101", "R0201", "R10101", "R10201"}));
     EXPECT_EQ(app.ctrsol, 2);
     EXPECT_TRUE(generatedRows().empty());
     EXPECT_TRUE(t.platform.boxes.empty());
+}
+
+// A trial for flight 101 that drops its adopted waypoint, then the restore
+// that brings it back: the row that goes and the row drawn again are flight
+// 101's own, while flight 1's row stays.
+TEST_F(ManyFlights, ATrialAndRestoreOfFlightHundredAndOneLeaveFlightOnesRow) {
+    while (app.ctrsol < 2) {
+        ASSERT_LT(app.ctrcycle, 30) << "flights 101 and 102 were never solved";
+        app.App20MainLoop();
+    }
+    const QString name = app.flightstatus[100];
+    ASSERT_EQ(name, QStringLiteral("R10101"));
+    const qint64 k = app.waypointFind(100, name);
+    ASSERT_GE(k, 2);
+    ASSERT_NO_FATAL_FAILURE(expectRowsMatchPoints());
+
+    // A hot spot beyond the waypoint: the new turn leaves it behind.
+    app.App60SaveRoutings(100, 101);
+    const qint64 last = app.routectr[100] - 1;
+    app.hotspotlat = (app.routelat(100, k) + app.routelat(100, last)) / 2;
+    app.hotspotlong = (app.routelong(100, k) + app.routelong(100, last)) / 2;
+    ASSERT_GT(app.App51SolveWithTurn(100, -3), 0);
+    ASSERT_EQ(app.waypointFind(100, name), 0);
+    for (const Point& row : generatedRows()) EXPECT_NE(row.name, name);
+
+    app.App61RestoreRoutings(100, 101);
+    EXPECT_EQ(app.waypointFind(100, name), k);
+    ASSERT_NO_FATAL_FAILURE(expectRowsMatchPoints());
+    EXPECT_EQ(generatedRows().size(), 4u);
 }
 
 }  // namespace
