@@ -1,5 +1,6 @@
 #include "conflict/prediction_state.h"
 #include "core/numbers.h"
+#include "geo/along_course.h"
 #include "geo/unit_folding.h"
 
 #include <algorithm>
@@ -119,12 +120,9 @@ struct Walk {
 
     // Flies the step along the track through the triangle solver.
     void moveBySolver() {
-        app.sideb = 90 - latitude;
-        app.sidec = step / 60;
-        app.alpha = track;
-        app.calcSphericTriangle(Corvane::TrianglePattern::bcA_aBG);
-        latitude = 90 - app.sidea;
-        longitude = app.trunc180(longitude + app.gamma);
+        const GeoPoint point = pointAlongCourse(app, latitude, longitude, step / 60, track);
+        latitude = point.lat;
+        longitude = point.lon;
     }
 
     // Aims at the next point again through the triangle solver and the track
@@ -237,14 +235,17 @@ private:
             cosStep_ = std::cos(c);
         }
         const double alpha = walk_.track / rad_;
-        const double a = std::acos(sinB_ * sinStep_ * std::cos(alpha) + cosB_ * cosStep_);
+        const double cosAlpha = std::cos(alpha);
+        const double a = std::acos(sinB_ * sinStep_ * cosAlpha + cosB_ * cosStep_);
         if (!(a > 0)) {
             moveBySolver();
             return;
         }
         const double gamma = std::asin(foldIntoUnit(sinStep_ * std::sin(alpha) / std::sin(a)));
+        double shift = gamma * rad_;
+        if (beyondQuarterOfLongitude(sinB_, cosB_, sinStep_, cosStep_, cosAlpha)) shift = supplementOfGamma(shift);
         walk_.latitude = 90 - a * rad_;
-        walk_.longitude = app_.trunc180(walk_.longitude + gamma * rad_);
+        walk_.longitude = app_.trunc180(walk_.longitude + shift);
     }
 
     void moveBySolver() { walk_.moveBySolver(); }

@@ -1,7 +1,9 @@
 #include "conflict/prediction_state.h"
 #include "conflict/trial_guard.h"
 #include "core/numbers.h"
+#include "geo/along_course.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -47,14 +49,17 @@ RemovedMarkers takeMarkers(Corvane& app, qint64 f) {
     return removed;
 }
 
-struct Position {
-    double lat, lon;
-};
+// A number in a turn waypoint's name: two digits, more when it has more, so
+// that flight 101 never takes the name of flight 1.
+QString numberPart(qint64 n) {
+    const QString digits = numberText(n);
+    return padLeftZeros(digits, std::max<qint64>(2, digits.size()));
+}
 
 // The turn waypoint lies |offset| / 2 + 0.5 NM from the hot spot, on the
 // great circle through the hot spot at right angles to the arc from the
 // present position: to its right for a positive offset.
-Position turnWaypoint(Corvane& app, qint64 f, qint64 offset) {
+GeoPoint turnWaypoint(Corvane& app, qint64 f, qint64 offset) {
     const double latP = app.routelat(f, 1);
     const double longP = app.routelong(f, 1);
     app.sideb = 90 - latP;
@@ -69,10 +74,7 @@ Position turnWaypoint(Corvane& app, qint64 f, qint64 offset) {
     app.gamma = offset > 0 ? 90 : -90;
     app.calcSphericTriangle(Corvane::TrianglePattern::abG_cAB);
 
-    app.sideb = 90 - latP;
-    app.alpha = app.trunc360(towardsSpot + app.alpha);
-    app.calcSphericTriangle(Corvane::TrianglePattern::bcA_aBG);
-    return {90 - app.sidea, app.trunc180(longP + app.gamma)};
+    return pointAlongCourse(app, latP, longP, app.sidec, app.trunc360(towardsSpot + app.alpha));
 }
 
 // Points between the turn waypoint and the destination that lie nearer to
@@ -178,10 +180,10 @@ qint64 Corvane::App51SolveWithTurn(qint64 f, qint64 offset) {
     TrialGuard guard(*this, f);
 
     const RemovedMarkers removed = takeMarkers(*this, f);
-    const Position waypoint = turnWaypoint(*this, f, offset);
+    const GeoPoint waypoint = turnWaypoint(*this, f, offset);
 
     ctrwpt = ctrwpt + 1;
-    const QString name = side + padLeftZeros(numberText(f + 1), 2) + padLeftZeros(numberText(flightconf[f] + 1), 2);
+    const QString name = side + numberPart(f + 1) + numberPart(flightconf[f] + 1);
     flightstatus[f] = name;
 
     // The present position, the destination and a slot for the new point.

@@ -17,7 +17,8 @@ qint64 findRow(const Column<QString>& codes, const QString& code) {
 
 // A code that its table lacks is a broken table, never outside input: the
 // import and the preferences window check every reference before a table
-// changes. So these reports are fatal, whatever the code in them reads.
+// changes. So these reports are fatal; they leave the code out, since a text
+// that came from a file or a cell never ends the program.
 
 // Copies the type's performance into a new row of the flight's type columns;
 // called right after the flight's own columns were appended.
@@ -42,7 +43,7 @@ void Corvane::getCoord(const QString& code) {
     CVN_METHOD("Corvane.getCoord");
     const qint64 k = findRow(adname, code);
     if (k < 0) {
-        fatalMsg(QStringLiteral("Unknown coordinates of aerodrome '") + code + QStringLiteral("'!"));
+        fatalMsg(QStringLiteral("Unknown coordinates of aerodrome!"));
         return;
     }
     lat = adlat[k];
@@ -65,7 +66,7 @@ qint64 Corvane::getMaxAlt(qint64 f) {
     CVN_METHOD("Corvane.getMaxAlt");
     const qint64 k = findRow(actype, flightactype[f]);
     if (k < 0) {
-        fatalMsg(QStringLiteral("Unknown max FL of aircraft type '") + flightactype[f] + QStringLiteral("'!"));
+        fatalMsg(QStringLiteral("Unknown max FL of aircraft type!"));
         return 0;
     }
     return acmaxalt[k];

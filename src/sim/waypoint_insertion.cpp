@@ -1,5 +1,6 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
+#include "geo/along_course.h"
 
 #include <cmath>
 
@@ -106,9 +107,9 @@ qint64 Corvane::waypointInsertDist(qint64 f, const QString& name, qint64 after, 
             routelat(f, n) = routelat(f, n - 1) - r / 60;
             routelong(f, n) = routelong(f, n - 1);
         } else {
-            calcSphericTriangle(TrianglePattern::bcA_aBG);
-            routelat(f, n) = 90 - sidea;
-            routelong(f, n) = trunc180(routelong(f, n - 1) + gamma);
+            const GeoPoint point = pointAlongCourse(*this, routelat(f, n - 1), routelong(f, n - 1), r / 60, t);
+            routelat(f, n) = point.lat;
+            routelong(f, n) = point.lon;
         }
     }
     computeLeg(f, n, true);
@@ -156,8 +157,9 @@ void Corvane::waypointInsertWpt(qint64 f, const QString& name, qint64 index, dou
 
     flightdist[f] = calcRemDist(f);
     if (n >= 1 && flightdist[f] == 0) {
-        errorMsg(QStringLiteral("Inital flight distance of flight ") + numberText(f + 1) + QStringLiteral(" from ") +
-                 flightorig[f] + QStringLiteral(" to ") + flightdest[f] + QStringLiteral(" is zero!"));
+        // The aerodrome codes came from the scenario's tables: they stay out
+        // of a text that ends the program.
+        fatalMsg(QStringLiteral("Inital flight distance of flight ") + numberText(f + 1) + QStringLiteral(" is zero!"));
     }
     markRoutingsStale();
 }

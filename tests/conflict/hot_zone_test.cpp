@@ -2,12 +2,39 @@
 // route, built the same to the last bit with and without the hoisted
 // trigonometry.
 #include "conflict_fixture.h"
+#include "reference_sphere.h"
 #include "scenario_run.h"
 
 #include <cstring>
 
 namespace cvn::testing {
 namespace {
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Builds flight f's hot zone step by step and hoisted: both give the same
+// elements to the last bit, marker included.
+void expectBothWaysAgree(Corvane& app, qint64 f, const std::string& where) {
+    app.fFastConflict = false;
+    app.App31CreateHotzone(f);
+    std::vector<double> lat, lon;
+    std::vector<qint64> alt;
+    for (qint64 s = 1; s <= app.hotmax; ++s) {
+        lat.push_back(app.hotlat(f, s));
+        lon.push_back(app.hotlong(f, s));
+        alt.push_back(app.hotalt(f, s));
+        if (app.hotlat(f, s) == 99.0) break;
+    }
+    app.fFastConflict = true;
+    app.App31CreateHotzone(f);
+    for (std::size_t k = 0; k < lat.size(); ++k) {
+        const qint64 s = static_cast<qint64>(k) + 1;
+        ASSERT_TRUE(sameBits(lat[k], app.hotlat(f, s))) << where << " flight " << f + 1 << " s " << s;
+        if (lat[k] == 99.0) break;
+        ASSERT_TRUE(sameBits(lon[k], app.hotlong(f, s))) << where << " flight " << f + 1 << " s " << s;
+        ASSERT_EQ(alt[k], app.hotalt(f, s)) << where << " flight " << f + 1 << " s " << s;
+    }
+}
 
 class HotZone : public ConflictFixture, public ::testing::WithParamInterface<bool> {
 protected:
@@ -157,10 +184,47 @@ TEST_P(HotZone, OneMinuteLookAheadPredictsSixtySeconds) {
     EXPECT_NE(app.hotlat(f, 60), 99.0);
 }
 
+// A leg that passes some ten metres from a pole, halfway through a second
+// of the prediction: that second moves more than 90 degrees of longitude,
+// and every predicted position still lies on the leg's great circle, the
+// distance flown from the present position.
+TEST_P(HotZone, PassesThePoleOnItsGreatCircle) {
+    // 48.5 seconds of cruise at 450 kt from the pole.
+    const double nearPole = 90 - 48.5 * 450 / 3600 / 60;
+    const struct {
+        double lat, long1, long2;
+    } legs[] = {{nearPole, 0, 179.9}, {nearPole, 30, -150.2}, {-nearPole, -100, 79.95}};
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(::testing::Message() << leg.lat << "/" << leg.long1 << " to " << leg.long2);
+        SetUp();
+        addAerodrome("POL1", leg.lat, leg.long1);
+        addAerodrome("POL2", leg.lat, leg.long2);
+        const qint64 f = addFlight("POLE", "A320", "POL1", "POL2", 10000);
+        buildRoutes();
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOD")));
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOC")));
+        app.flightphase[f] = QStringLiteral("cruise");
+        app.App31CreateHotzone(f);
+
+        const double step = 450.0 / 3600;
+        double widest = 0;
+        qint64 s = 1;
+        for (; s <= app.hotmax && app.hotlat(f, s) != 99.0; ++s) {
+            SCOPED_TRACE(s);
+            const ReferencePoint p =
+                referenceAlong(leg.lat, leg.long1, leg.lat, leg.long2, static_cast<double>(s - 1) * step);
+            EXPECT_NEAR(referenceDistance(app.hotlat(f, s), app.hotlong(f, s), p.lat, p.lon), 0, 1e-6);
+            if (s > 1) widest = std::max(widest, std::fabs(app.trunc180(app.hotlong(f, s) - app.hotlong(f, s - 1))));
+        }
+        EXPECT_GT(s, 50) << "the prediction ended early";
+        EXPECT_GT(widest, 90);
+        EXPECT_TRUE(t.platform.boxes.empty());
+        ASSERT_NO_FATAL_FAILURE(expectBothWaysAgree(app, f, "over the pole"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, HotZone, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Hoisted" : "StepByStep"; });
-
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Every moving flight of busy scenarios at several moments: both ways give
 // the same hot zone to the last bit, marker included.
@@ -180,25 +244,7 @@ TEST(HotZoneBothWays, SameToTheLastBit) {
             if (cycle % 7 != 0) continue;
             for (qint64 f = 0; f <= app.flightname.ubound(); ++f) {
                 if (!app.isMoving(f)) continue;
-                app.fFastConflict = false;
-                app.App31CreateHotzone(f);
-                std::vector<double> lat, lon;
-                std::vector<qint64> alt;
-                for (qint64 s = 1; s <= app.hotmax; ++s) {
-                    lat.push_back(app.hotlat(f, s));
-                    lon.push_back(app.hotlong(f, s));
-                    alt.push_back(app.hotalt(f, s));
-                    if (app.hotlat(f, s) == 99.0) break;
-                }
-                app.fFastConflict = true;
-                app.App31CreateHotzone(f);
-                for (std::size_t k = 0; k < lat.size(); ++k) {
-                    const qint64 s = static_cast<qint64>(k) + 1;
-                    ASSERT_TRUE(sameBits(lat[k], app.hotlat(f, s))) << c.scenario << " flight " << f + 1 << " s " << s;
-                    if (lat[k] == 99.0) break;
-                    ASSERT_TRUE(sameBits(lon[k], app.hotlong(f, s))) << c.scenario << " flight " << f + 1 << " s " << s;
-                    ASSERT_EQ(alt[k], app.hotalt(f, s)) << c.scenario << " flight " << f + 1 << " s " << s;
-                }
+                ASSERT_NO_FATAL_FAILURE(expectBothWaysAgree(app, f, c.scenario));
                 ++compared;
             }
         }

@@ -1,6 +1,7 @@
 // The turn-off: the turn waypoint beside the hot spot, its name, the
 // rebuilt profile, and the refusals that leave no trace.
 #include "conflict_fixture.h"
+#include "reference_sphere.h"
 
 namespace cvn::testing {
 namespace {
@@ -47,7 +48,8 @@ TEST_F(TurnOff, WaypointNamesAndStatus) {
     const struct {
         qint64 f, conf, offset;
         const char* name;
-    } cases[] = {{0, 0, 3, "R0101"}, {104, 9, -3, "L0510"}, {9, 99, 6, "R1000"}};
+    } cases[] = {{0, 0, 3, "R0101"},     {98, 98, -3, "L9999"},   {104, 9, -3, "L10510"},
+                 {9, 99, 6, "R10100"},   {100, 0, 3, "R10101"},   {0, 100, -6, "L01101"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fly(c.f, 1200);
@@ -86,6 +88,39 @@ TEST_F(TurnOff, WaypointBesideTheHotspot) {
         if (c.offset == -3) westOf3 = app.hotspotlong - app.routelong(f, k);
     }
     EXPECT_NEAR(eastOf3, westOf3, 1e-12) << "mirror images across the arc";
+}
+
+// Three NM short of the north pole, with the hot spot as far beyond it: the
+// turn waypoint lies more than 90 degrees of longitude from the present
+// position, still beside the hot spot at right angles to the arc.
+TEST_F(TurnOff, WaypointBesideAHotspotBeyondThePole) {
+    const struct {
+        qint64 offset;
+        double fromSpot;
+    } cases[] = {{3, 2.0}, {-3, 2.0}, {9, 5.0}, {-6, 3.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        SetUp();
+        addAerodrome("POLA", 89.95, 0.0);
+        addAerodrome("POLB", 89.0, 180.0);
+        const qint64 f = addFlight("P1", "A320", "POLA", "POLB", 6000);
+        buildRoutes();
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOC")));
+        app.flightphase[f] = QStringLiteral("cruise");
+        app.routealt(f, 1) = app.routealt(f, 2);
+        const double latP = app.routelat(f, 1), longP = app.routelong(f, 1);
+        app.hotspotlat = 89.95;
+        app.hotspotlong = 180.0;
+        const qint64 k = app.App51SolveWithTurn(f, c.offset);
+        ASSERT_EQ(k, 2);
+        const double lat = app.routelat(f, k), lon = app.routelong(f, k);
+        EXPECT_GT(std::fabs(app.trunc180(lon - longP)), 90);
+        EXPECT_NEAR(referenceDistance(app.hotspotlat, app.hotspotlong, lat, lon), c.fromSpot, 1e-6);
+        // Right of the arc for a positive offset.
+        EXPECT_NEAR(referenceCrossTrack(latP, longP, app.hotspotlat, app.hotspotlong, lat, lon),
+                    c.offset > 0 ? c.fromSpot : -c.fromSpot, 1e-6);
+        EXPECT_TRUE(t.platform.boxes.empty());
+    }
 }
 
 TEST_F(TurnOff, CruisingFlightGetsItsTopOfDescentBackBeyondTheTurn) {

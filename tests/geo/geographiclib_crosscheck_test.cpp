@@ -1,6 +1,6 @@
+#include "reference_sphere.h"
 #include "test_platform.h"
 
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,9 +13,6 @@ using namespace cvn;
 using cvn::testing::TestApp;
 
 namespace {
-
-// A sphere on which one degree of great circle is 60 NM, in NM.
-const GeographicLib::Geodesic kSphere(180 * 60 / std::numbers::pi, 0);
 
 struct Pair {
     double lat1, long1, lat2, long2;
@@ -81,7 +78,7 @@ TEST(GeographicLibCrossCheck, DistancesAndTracksAgreeOnTheSphere) {
         SCOPED_TRACE(::testing::Message() << std::setprecision(17) << p.lat1 << "/" << p.long1 << " to " << p.lat2
                                           << "/" << p.long2);
         double distance = 0, azimuth1 = 0, azimuth2 = 0;
-        kSphere.Inverse(p.lat1, p.long1, p.lat2, p.long2, distance, azimuth1, azimuth2);
+        cvn::testing::referenceSphere().Inverse(p.lat1, p.long1, p.lat2, p.long2, distance, azimuth1, azimuth2);
 
         const double ours = t.app.calcDistDiff(p.lat1, p.long1, p.lat2, p.long2);
         EXPECT_NEAR(ours, distance, 1e-6);

@@ -69,6 +69,8 @@ TEST(GetCoord, TheFirstAerodromeWithTheCodeWins) {
     EXPECT_EQ(t.app.getADalt(0, QStringLiteral("Dest")), 1411);
 }
 
+// The program's own fixed texts: a code read from a file or a cell never
+// reaches a text that ends the program.
 TEST(Lookups, MissingCodesGiveTheirFatalTexts) {
     struct Case {
         const char* what;
@@ -79,7 +81,7 @@ TEST(Lookups, MissingCodesGiveTheirFatalTexts) {
     };
     const Case cases[] = {
         {"unknown aerodrome position", "LSGG", "LSGG", [](Corvane& app) { app.getCoord(QStringLiteral("XXXX")); },
-         "Unknown coordinates of aerodrome 'XXXX'!"},
+         "Unknown coordinates of aerodrome!"},
         {"origin missing, destination known", "XXXX", "LSGG",
          [](Corvane& app) { app.getADalt(0, QStringLiteral("Orig")); }, "Unknown origine aerodrome altitude!"},
         {"origin missing, asked for the destination", "XXXX", "LSGG",
@@ -87,7 +89,7 @@ TEST(Lookups, MissingCodesGiveTheirFatalTexts) {
         {"destination missing", "LSGG", "XXXX", [](Corvane& app) { app.getADalt(0, QStringLiteral("Dest")); },
          "Unknown destination aerodrome altitude!"},
         {"unknown type of a flight", "LSGG", "LSGG", [](Corvane& app) { app.getMaxAlt(0); },
-         "Unknown max FL of aircraft type 'Q400'!"},
+         "Unknown max FL of aircraft type!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +106,9 @@ TEST(Lookups, MissingCodesGiveTheirFatalTexts) {
         }
         EXPECT_EQ(code, -1);
         EXPECT_EQ(firstLineOfLastBox(t.platform), QString::fromLatin1(c.message));
+        ASSERT_EQ(t.platform.boxes.size(), 1u);
+        EXPECT_FALSE(t.platform.boxes[0].text.contains(QStringLiteral("XXXX")));
+        EXPECT_FALSE(t.platform.boxes[0].text.contains(QStringLiteral("Q400")));
         EXPECT_EQ(t.app.lat, 1.5);
     }
 }

@@ -216,8 +216,9 @@ TEST(InsertionFailures, ADestinationOnTheOriginIsFatal) {
     const auto code = exitCodeOf([&] { t.app.waypointInsertWpt(f, QStringLiteral("LSZB"), 1, 47, 8, 1700); });
     EXPECT_EQ(code, std::optional<int>(-1));
     ASSERT_EQ(t.platform.boxes.size(), 1u);
+    // The flight's number only: the aerodrome codes came from the tables.
     EXPECT_TRUE(t.platform.boxes[0].text.startsWith(
-        QStringLiteral("Inital flight distance of flight 2 from LSZH to LSZB is zero!\r\n\r\n")));
+        QStringLiteral("Inital flight distance of flight 2 is zero!\r\n\r\n")));
     EXPECT_EQ(t.platform.saveDialogCount, 0);
 }
 

@@ -223,7 +223,7 @@ TEST(HotZoneThreads, NoticesAndErrorsStayWithTheirFlights) {
                     // A route that claims more points than its table holds,
                     // flown so fast that the prediction reaches past them.
                     app.routectr[f] = app.routelat.ubound(2) + 3;
-                    app.flightclbspd[f] = app.flightcrzspd[f] = app.flightdescspd[f] = 100000000;
+                    app.flightclbspd[f] = app.flightcrzspd[f] = app.flightdescspd[f] = 1000000;
                 }
             }
         });

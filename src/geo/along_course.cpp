@@ -1,0 +1,33 @@
+#include "geo/along_course.h"
+
+#include <cmath>
+
+namespace cvn {
+
+namespace {
+
+// The longitude difference to the point reached, from the solver's gamma and
+// the three given parts in degrees, as the caller wrote them into the work set.
+double longitudeStep(const Corvane& app, double sideb, double sidec, double alpha, double gamma) {
+    const double b = sideb / app.rad;
+    const double c = sidec / app.rad;
+    const double course = alpha / app.rad;
+    if (beyondQuarterOfLongitude(std::sin(b), std::cos(b), std::sin(c), std::cos(c), std::cos(course))) {
+        return supplementOfGamma(gamma);
+    }
+    return gamma;
+}
+
+}  // namespace
+
+GeoPoint pointAlongCourse(Corvane& app, double latitude, double longitude, double arc, double course) {
+    const double sideb = 90 - latitude;
+    app.sideb = sideb;
+    app.sidec = arc;
+    app.alpha = course;
+    app.calcSphericTriangle(Corvane::TrianglePattern::bcA_aBG);
+    const double step = longitudeStep(app, sideb, arc, course, app.gamma);
+    return {90 - app.sidea, app.trunc180(longitude + step)};
+}
+
+}  // namespace cvn
