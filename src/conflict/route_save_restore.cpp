@@ -56,13 +56,6 @@ void restoreHotzone(Corvane& app, qint64 row, qint64 f) {
     app.hotmove[f] = app.savehotmove[row];
 }
 
-bool hasGeneratedRow(const Corvane& app, const QString& name) {
-    for (qint64 row = 0; row <= app.navid.ubound(); ++row) {
-        if (app.navgenerated[row] && textEq(app.navid[row], name)) return true;
-    }
-    return false;
-}
-
 // A trial can drop the turn waypoint of an earlier, adopted solution and
 // with it its navaid row; the restore brings the point back, and the radar
 // must draw it again.
@@ -71,7 +64,7 @@ void redrawRestoredWaypoints(Corvane& app, qint64 f) {
         const QString name = app.routename(f, k);
         const qsizetype length = name.size();
         if (length >= 2 && length <= 4) continue;  // aerodromes, position points, profile markers
-        if (!hasGeneratedRow(app, name)) app.waypointDraw(f, k);
+        if (app.generatedRowOf(f, k) < 0) app.waypointDraw(f, k);
     }
 }
 

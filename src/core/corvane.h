@@ -297,6 +297,11 @@ public:
     // While a trial manoeuvre runs, the dropped row is kept in navDrops.
     void dropNavaid(qint64 row);
     NavaidDrops navDrops;
+    // The generated row that route point k of flight f drew, or -1. Matched
+    // by name and position: two flights' generated names can coincide once
+    // flight and conflict numbers pass 99 (flight 10's 101st and flight
+    // 101's first are both "R10101"), their places do not.
+    qint64 generatedRowOf(qint64 f, qint64 k) const;
 
     // ---- Flight table flighttab ---------------------------------------------------------
     // Scenario columns.

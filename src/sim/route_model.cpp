@@ -34,14 +34,20 @@ void Corvane::waypointWithdraw(qint64 f, qint64 k) {
     const QString name = routename(f, k);
     // Aerodrome codes, the position points and the profile markers never have a row.
     if (name.size() >= 2 && name.size() <= 4) return;
-    // Only the row that the generated point added goes; a scenario navaid of
-    // the same name stays.
+    // Only the row that this point added goes; a scenario navaid of the same
+    // name, or another flight's point of the same name, stays.
+    const qint64 row = generatedRowOf(f, k);
+    if (row >= 0) dropNavaid(row);
+}
+
+qint64 Corvane::generatedRowOf(qint64 f, qint64 k) const {
     for (qint64 row = 0; row <= navid.ubound(); ++row) {
-        if (navgenerated[row] && textEq(navid[row], name)) {
-            dropNavaid(row);
-            return;
+        if (navgenerated[row] && textEq(navid[row], routename(f, k)) && navlat[row] == routelat(f, k) &&
+            navlong[row] == routelong(f, k)) {
+            return row;
         }
     }
+    return -1;
 }
 
 void Corvane::waypointRemove(qint64 f, qint64 k) {

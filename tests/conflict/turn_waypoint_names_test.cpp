@@ -139,5 +139,39 @@ TEST_F(ManyFlights, ATrialAndRestoreOfFlightHundredAndOneLeaveFlightOnesRow) {
     EXPECT_EQ(generatedRows().size(), 4u);
 }
 
+// Flight 10's 101st conflict and flight 101's first give the same name,
+// "R10101". Each point's row is its own: passing one point takes only its
+// row, and a restore draws a point again although the other flight's row of
+// that name is still there. Two flights in the air stand in for them.
+TEST_F(ManyFlights, PointsOfOneNameOnTwoFlightsKeepTheirOwnRows) {
+    const QString name = QStringLiteral("R10101");
+    const qint64 one = 0, other = 1;
+    while (!(app.isInflight(one) && app.isInflight(other))) {
+        ASSERT_LT(app.ctrcycle, 30) << "the flights never took off";
+        app.App20MainLoop();
+    }
+    for (qint64 f : {one, other}) {
+        app.waypointInsertWpt(f, name, 2, app.routelat(f, 1) + (f == one ? 0.1 : -0.1), app.routelong(f, 1),
+                              10000);
+        app.waypointDraw(f, 2);
+    }
+    ASSERT_EQ(generatedRows().size(), 2u);
+
+    // A trial drops the second flight's point and the restore brings it back.
+    app.App60SaveRoutings(one, other);
+    app.waypointRemove(other, 2);
+    ASSERT_NO_FATAL_FAILURE(expectRowsMatchPoints());
+    app.App61RestoreRoutings(one, other);
+    ASSERT_NO_FATAL_FAILURE(expectRowsMatchPoints());
+    ASSERT_EQ(generatedRows().size(), 2u);
+
+    // The first flight passes its point: the second flight's row stays.
+    app.waypointRemove(one, 2);
+    ASSERT_NO_FATAL_FAILURE(expectRowsMatchPoints());
+    const std::vector<Point> rows = generatedRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].lat, app.routelat(other, 2));
+}
+
 }  // namespace
 }  // namespace cvn::testing
