@@ -18,9 +18,9 @@ public:
     // Where the preferences file is kept; none unless a target sets one.
     QString prefsFolder = QStringLiteral("/nonexistent/corvane-fuzz");
 
-    int messageBox(const QString&, MsgButtons, MsgIcon, int defaultButton) override {
+    int messageBox(const MessageBoxRequest& request) override {
         ++boxes;
-        return defaultButton;
+        return request.defaultButton;
     }
     [[noreturn]] void exitProcess(int) override { std::abort(); }
     [[noreturn]] void quitInOrder(int) override { std::abort(); }

@@ -18,6 +18,17 @@ constexpr int kButtonOk = 1;
 constexpr int kButtonCancel = 2;
 constexpr int kButtonYes = 6;
 constexpr int kButtonNo = 7;
+// A box without a default button: Return answers nothing.
+constexpr int kNoDefaultButton = 0;
+
+// What a modal message box shows. The text is plain text.
+struct MessageBoxRequest {
+    QString text;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    int defaultButton = kButtonOk;  // the button code that Return presses
+    QString title = QStringLiteral("Corvane");
+};
 
 // The program's timers; the Qt layer owns them and calls back into the
 // application object when one fires.
@@ -70,8 +81,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal message box showing plain text. Returns the button pressed.
-    virtual int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) = 0;
+    // Shows a modal message box. Returns the button pressed.
+    virtual int messageBox(const MessageBoxRequest& request) = 0;
 
     // Ends the process at once with the exit code (-1 shows as 255). A test
     // platform records the code and unwinds instead.

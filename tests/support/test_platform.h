@@ -30,14 +30,12 @@ class TestPlatform : public Platform {
 public:
     explicit TestPlatform(std::uint64_t seed = 12345);
 
-    struct Box {
-        QString text;
-        MsgButtons buttons;
-        MsgIcon icon;
+    struct Box : MessageBoxRequest {
         std::size_t viewChangesBefore = 0;  // how many view changes came before the box
     };
     std::vector<Box> boxes;          // every message box shown, in order
     std::deque<int> boxAnswers;      // answers to the next boxes; empty: the default button
+                                     // (kNoDefaultButton when the box has none)
     std::optional<int> exitCode;     // set when the logic ended the process
     std::optional<int> quitCode;     // set when the logic quit in order
     std::function<void(int)> onQuit; // the Quit command's steps, where a test has them
@@ -81,7 +79,7 @@ public:
     // Texts of the boxes shown, in order.
     std::vector<QString> boxTexts() const;
 
-    int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) override;
+    int messageBox(const MessageBoxRequest& request) override;
     [[noreturn]] void exitProcess(int code) override;
     [[noreturn]] void quitInOrder(int code) override;
     void pumpEvents() override;

@@ -22,7 +22,7 @@ public:
     // Runs the Quit command's steps with the exit code.
     std::function<void(int)> onQuit;
 
-    int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) override;
+    int messageBox(const MessageBoxRequest& request) override;
     [[noreturn]] void exitProcess(int code) override;
     [[noreturn]] void quitInOrder(int code) override;
     void pumpEvents() override;
