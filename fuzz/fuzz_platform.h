@@ -41,7 +41,7 @@ public:
     QString configFolder() override { return nowhere(); }
     QSize primaryScreenSize() override { return QSize(1920, 1080); }
     qint64 randomInt(qint64 lo, qint64 hi) override { return random.between(lo, hi); }
-    void openUrl(const QString&) override {}
+    bool openUrl(const QString&) override { return true; }
     void viewChanged(ViewChange, qint64) override {}
 
 private:

@@ -132,8 +132,9 @@ public:
     // Uniform random integer in lo..hi.
     virtual qint64 randomInt(qint64 lo, qint64 hi) = 0;
 
-    // Opens a web address or mail link with the desktop's handler.
-    virtual void openUrl(const QString& url) = 0;
+    // Opens a web address or mail link with the desktop's handler. False
+    // when the desktop has nothing to open it with.
+    virtual bool openUrl(const QString& url) = 0;
 
     // The logic's notice that something shown has changed.
     virtual void viewChanged(ViewChange change, qint64 index = -1) = 0;

@@ -62,7 +62,8 @@ public:
     std::deque<QString> openDialogAnswers;  // empty: cancelled
     std::deque<QString> saveDialogAnswers;  // empty: cancelled
     int saveDialogCount = 0;                // save dialogs offered
-    std::vector<QString> openedUrls;
+    std::vector<QString> openedUrls;        // every address handed to the desktop
+    bool desktopOpensUrls = true;           // false: the desktop has no program for them
     std::vector<std::pair<ViewChange, qint64>> viewChanges;
     // What each file dialog was offered, in order.
     std::vector<FileDialogRequest> saveDialogs;
@@ -100,7 +101,10 @@ public:
     QSize primaryScreenSize() override { return screen; }
     QList<QRect> availableScreens() override { return screens.isEmpty() ? Platform::availableScreens() : screens; }
     qint64 randomInt(qint64 lo, qint64 hi) override { return random.between(lo, hi); }
-    void openUrl(const QString& url) override { openedUrls.push_back(url); }
+    bool openUrl(const QString& url) override {
+        openedUrls.push_back(url);
+        return desktopOpensUrls;
+    }
     void viewChanged(ViewChange change, qint64 index) override { viewChanges.emplace_back(change, index); }
 
     QString folder(const char* name);

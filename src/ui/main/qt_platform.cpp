@@ -184,7 +184,7 @@ QList<QRect> QtPlatform::availableScreens() {
 
 qint64 QtPlatform::randomInt(qint64 lo, qint64 hi) { return random_.between(lo, hi); }
 
-void QtPlatform::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+bool QtPlatform::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
 void QtPlatform::viewChanged(ViewChange change, qint64 index) {
     if (onViewChanged) onViewChanged(change, index);

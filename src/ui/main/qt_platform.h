@@ -42,7 +42,7 @@ public:
     QSize primaryScreenSize() override;
     QList<QRect> availableScreens() override;
     qint64 randomInt(qint64 lo, qint64 hi) override;
-    void openUrl(const QString& url) override;
+    bool openUrl(const QString& url) override;
     void viewChanged(ViewChange change, qint64 index) override;
 
     // A text as a view shows it: CR LF and CR become line breaks.
