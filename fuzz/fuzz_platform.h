@@ -18,9 +18,9 @@ public:
     // Where the preferences file is kept; none unless a target sets one.
     QString prefsFolder = QStringLiteral("/nonexistent/corvane-fuzz");
 
-    int messageBox(const QString&, MsgButtons, MsgIcon, int defaultButton) override {
+    int messageBox(const MessageBoxRequest& request) override {
         ++boxes;
-        return defaultButton;
+        return request.defaultButton;
     }
     [[noreturn]] void exitProcess(int) override { std::abort(); }
     [[noreturn]] void quitInOrder(int) override { std::abort(); }
@@ -41,7 +41,7 @@ public:
     QString configFolder() override { return nowhere(); }
     QSize primaryScreenSize() override { return QSize(1920, 1080); }
     qint64 randomInt(qint64 lo, qint64 hi) override { return random.between(lo, hi); }
-    void openUrl(const QString&) override {}
+    bool openUrl(const QString&) override { return true; }
     void viewChanged(ViewChange, qint64) override {}
 
 private:

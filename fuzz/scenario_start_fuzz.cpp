@@ -29,9 +29,9 @@ const bool kVerbose = std::getenv("CORVANE_FUZZ_VERBOSE") != nullptr;
 
 class NoticePlatform : public fuzzing::QuietPlatform {
 public:
-    int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) override {
-        if (kVerbose) std::fprintf(stderr, "notice: %s\n", text.toUtf8().constData());
-        return QuietPlatform::messageBox(text, buttons, icon, defaultButton);
+    int messageBox(const MessageBoxRequest& request) override {
+        if (kVerbose) std::fprintf(stderr, "notice: %s\n", request.text.toUtf8().constData());
+        return QuietPlatform::messageBox(request);
     }
 };
 

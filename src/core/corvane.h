@@ -113,7 +113,8 @@ public:
     // The one way the program opens an address with the platform's opener:
     // only an https address with a host, or a mail link to an address.
     // Anything else (another scheme, a file, a script) is refused with a
-    // notice that calls it what ("The download page"). True when opened.
+    // notice that calls it what ("The download page"), and so is an address
+    // that the desktop has no program for. True when opened.
     bool openAddress(const QString& address, const QString& what);
     // How long the program waits for the log thread, at most (at quit in all).
     static constexpr qint64 kLogWaitMs = 8000;

@@ -27,7 +27,7 @@ void Corvane::noticeMsg(const QString& text) {
         kept->append(text);
         return;
     }
-    platform_.messageBox(convertEncodeUTF8(text), MsgButtons::Ok, MsgIcon::Note, kButtonOk);
+    platform_.messageBox({.text = convertEncodeUTF8(text), .buttons = MsgButtons::Ok, .icon = MsgIcon::Note});
 }
 
 void Corvane::fatalMsg(const QString& text) {
@@ -37,7 +37,7 @@ void Corvane::fatalMsg(const QString& text) {
     }
     const QString full = text + kLineEnd + kLineEnd + QStringLiteral("Please report this unexpected error, thanks.") +
                          kLineEnd + QStringLiteral("The program must unfortunately quit...");
-    platform_.messageBox(convertEncodeUTF8(full), MsgButtons::Ok, MsgIcon::Stop, kButtonOk);
+    platform_.messageBox({.text = convertEncodeUTF8(full), .buttons = MsgButtons::Ok, .icon = MsgIcon::Stop});
     platform_.exitProcess(-1);
     std::abort();  // not reached: the platform has ended the process
 }

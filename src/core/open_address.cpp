@@ -22,7 +22,11 @@ bool Corvane::openAddress(const QString& address, const QString& what) {
         noticeMsg(what + QStringLiteral(" ") + address + QStringLiteral(" is not a secure (https) web address."));
         return false;
     }
-    platform_.openUrl(url.toString(QUrl::FullyEncoded));
+    if (!platform_.openUrl(url.toString(QUrl::FullyEncoded))) {
+        noticeMsg(what + QStringLiteral(" ") + address +
+                  QStringLiteral(" could not be opened: there is no program on this desktop to open it."));
+        return false;
+    }
     return true;
 }
 

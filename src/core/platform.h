@@ -18,6 +18,17 @@ constexpr int kButtonOk = 1;
 constexpr int kButtonCancel = 2;
 constexpr int kButtonYes = 6;
 constexpr int kButtonNo = 7;
+// A box without a default button: Return answers nothing.
+constexpr int kNoDefaultButton = 0;
+
+// What a modal message box shows. The text is plain text.
+struct MessageBoxRequest {
+    QString text;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    int defaultButton = kButtonOk;  // the button code that Return presses
+    QString title = QStringLiteral("Corvane");
+};
 
 // The program's timers; the Qt layer owns them and calls back into the
 // application object when one fires.
@@ -70,8 +81,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal message box showing plain text. Returns the button pressed.
-    virtual int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) = 0;
+    // Shows a modal message box. Returns the button pressed.
+    virtual int messageBox(const MessageBoxRequest& request) = 0;
 
     // Ends the process at once with the exit code (-1 shows as 255). A test
     // platform records the code and unwinds instead.
@@ -121,8 +132,9 @@ public:
     // Uniform random integer in lo..hi.
     virtual qint64 randomInt(qint64 lo, qint64 hi) = 0;
 
-    // Opens a web address or mail link with the desktop's handler.
-    virtual void openUrl(const QString& url) = 0;
+    // Opens a web address or mail link with the desktop's handler. False
+    // when the desktop has nothing to open it with.
+    virtual bool openUrl(const QString& url) = 0;
 
     // The logic's notice that something shown has changed.
     virtual void viewChanged(ViewChange change, qint64 index = -1) = 0;

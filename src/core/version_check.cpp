@@ -6,14 +6,6 @@
 
 namespace cvn {
 
-namespace {
-
-// The reminder's box has no default button: neither Yes nor No is taken by
-// a stray Return.
-constexpr int kNoDefaultButton = 0;
-
-}  // namespace
-
 double versionNumber(const QString& version) {
     return leadingNumber(version.left(4)) * 100 + leadingNumber(version.mid(5, 2));
 }
@@ -45,8 +37,11 @@ void Corvane::verifyVersion() {
     const QString question = QStringLiteral("Corvane is constantly being improved.") + lf +
                              QStringLiteral("Unfortunately, you have deselected the option to look up a new version...") +
                              lf + QStringLiteral("Would you like to check this right now?");
-    if (platform_.messageBox(convertEncodeUTF8(question), MsgButtons::YesNo, MsgIcon::Question, kNoDefaultButton) ==
-        kButtonYes) {
+    // No default button: neither Yes nor No is taken by a stray Return.
+    if (platform_.messageBox({.text = convertEncodeUTF8(question),
+                              .buttons = MsgButtons::YesNo,
+                              .icon = MsgIcon::Question,
+                              .defaultButton = kNoDefaultButton}) == kButtonYes) {
         openAddress(itsite, QStringLiteral("The download page"));
     }
 }

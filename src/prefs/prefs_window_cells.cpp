@@ -115,8 +115,11 @@ void Corvane::PrefsPushDelete_Action() {
     const QString question =
         QStringLiteral("Confirm deleting the ") +
         (name.isEmpty() || name == kMark ? QStringLiteral("empty row?") : QStringLiteral("row with '") + name + "'");
-    if (platform().messageBox(convertEncodeUTF8(question), MsgButtons::OkCancel, MsgIcon::Question, kButtonOk) ==
-        kButtonCancel) {
+    if (platform().messageBox({.text = convertEncodeUTF8(question),
+                               .buttons = MsgButtons::OkCancel,
+                               .icon = MsgIcon::Question,
+                               .defaultButton = kButtonOk,
+                               .title = QString()}) == kButtonCancel) {
         return;
     }
     if (row >= 0) {

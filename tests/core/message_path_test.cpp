@@ -47,6 +47,7 @@ TEST(NoticeMsg, NeverEndsTheProgramWhateverTheTextEndsIn) {
         EXPECT_EQ(t.platform.boxes[0].text, text) << "no closing request";
         EXPECT_EQ(t.platform.boxes[0].icon, MsgIcon::Note);
         EXPECT_EQ(t.platform.boxes[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(t.platform.boxes[0].title, QStringLiteral("Corvane"));
     }
     EXPECT_FALSE(t.platform.exitCode.has_value());
 }
@@ -60,6 +61,7 @@ TEST(FatalMsg, AlwaysEndsTheProgramWhateverTheTextEndsIn) {
         ASSERT_EQ(t.platform.boxes.size(), 1u);
         EXPECT_EQ(t.platform.boxes[0].text, text + kFatalTail);
         EXPECT_EQ(t.platform.boxes[0].icon, MsgIcon::Stop);
+        EXPECT_EQ(t.platform.boxes[0].title, QStringLiteral("Corvane"));
     }
 }
 

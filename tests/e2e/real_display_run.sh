@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X display with a window manager, the
-# way a user does, by keys only: it starts, runs Switzerland to its end,
+# way a user does, mostly by keys: it starts, runs Switzerland to its end,
 # exports the scenario to the desktop, quits, starts again, imports the
-# export and quits. It checks the exit status of both runs, the preferences
-# file (the preferences window keeps its place across starts) and the
-# exported file and the radar's backdrop, and keeps screenshots of the main
-# window during the run, of the radar, of the preferences window and of the
-# routings window.
+# export and quits. A third start opens and closes a menu and the hints
+# window with the mouse and quits with Esc. It checks the exit status of
+# every run, the preferences file (the preferences window keeps its place
+# across starts), the exported file and the radar's backdrop, and keeps
+# screenshots of the main window during the run, of the radar, of the
+# preferences window and of the routings window.
 #
 # Usage: real_display_run.sh [program] [artefact folder]
 # The whole run is bounded: every wait has its time-out, and the display
@@ -173,5 +174,54 @@ keys ctrl+q
 wait_exit
 [ "$(grep '^Windows: ' "$prefs" | tr -d '\r')" = "$windows_line" ] ||
   fail "the window places changed between two starts: $windows_line, then $(grep '^Windows: ' "$prefs")"
+
+# ---- Third start: Esc quits, whatever was opened and closed before --------------------
+
+# The number of the program's windows on the screen, menus included.
+shown_windows() {
+  xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l
+}
+
+# The Window menu opened with the mouse and left with Esc, the hints window
+# opened and closed by its button, a click on the main window: Esc quits.
+escape_after_menu_and_hints() {
+  focus_main
+  local before bar
+  before=$(shown_windows)
+  # The menu bar lies above the 780 pixels of the window's content; the
+  # Window menu is its fourth title.
+  bar=$(($(xwininfo -id "$MAIN" | awk '/Height:/ { print $NF }') - 780))
+  xdotool mousemove --window "$MAIN" 122 $((bar / 2)) click 1
+  sleep 1
+  [ "$(shown_windows)" -gt "$before" ] || fail "a click on the menu bar opened no Window menu"
+  keys Escape
+  sleep 0.5
+  [ "$(shown_windows)" -eq "$before" ] || fail "Esc did not close the Window menu"
+
+  keys ctrl+question
+  local hints height
+  hints=$(window_named Hints 10) || true
+  [ -n "$hints" ] || fail "Ctrl+? opened no hints window"
+  sleep 0.5
+  height=$(xwininfo -id "$hints" | awk '/Height:/ { print $NF }')
+  # The Close button, centred 30 pixels above the window's bottom.
+  xdotool mousemove --window "$hints" 305 $((height - 30)) click 1
+  wait_gone Hints 10
+
+  # A click on the title of the main window, then Esc.
+  xdotool mousemove --window "$MAIN" 615 $((bar + 27)) click 1
+  sleep 0.5
+  keys Escape
+  for _ in $(seq 25); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "Esc did not quit after the Window menu and the hints window"
+  wait_exit
+}
+
+start_program
+step "Esc after a menu and the hints window"
+escape_after_menu_and_hints
 
 step "passed; pictures in $artifacts"

@@ -151,6 +151,8 @@ TEST(PrefsWindowCells, NewAndDelete) {
         EXPECT_EQ(r.t.platform.boxes[0].text, c.question);
         EXPECT_EQ(r.t.platform.boxes[0].buttons, MsgButtons::OkCancel);
         EXPECT_EQ(r.t.platform.boxes[0].icon, MsgIcon::Question);
+        EXPECT_EQ(r.t.platform.boxes[0].defaultButton, kButtonOk);
+        EXPECT_EQ(r.t.platform.boxes[0].title, QString());
         EXPECT_EQ(aerodromes.rowCount(), c.removed ? rows - 1 : rows);
         EXPECT_EQ(app.listrow, c.removed ? -1 : c.row);
         EXPECT_EQ(app.fCellClick, !c.removed);

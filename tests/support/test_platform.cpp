@@ -13,9 +13,9 @@ std::vector<QString> TestPlatform::boxTexts() const {
     return texts;
 }
 
-int TestPlatform::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) {
-    boxes.push_back({text, buttons, icon, viewChanges.size()});
-    if (boxAnswers.empty()) return defaultButton;
+int TestPlatform::messageBox(const MessageBoxRequest& request) {
+    boxes.push_back({request, viewChanges.size()});
+    if (boxAnswers.empty()) return request.defaultButton;
     const int answer = boxAnswers.front();
     boxAnswers.pop_front();
     return answer;

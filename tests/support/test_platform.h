@@ -30,14 +30,12 @@ class TestPlatform : public Platform {
 public:
     explicit TestPlatform(std::uint64_t seed = 12345);
 
-    struct Box {
-        QString text;
-        MsgButtons buttons;
-        MsgIcon icon;
+    struct Box : MessageBoxRequest {
         std::size_t viewChangesBefore = 0;  // how many view changes came before the box
     };
     std::vector<Box> boxes;          // every message box shown, in order
     std::deque<int> boxAnswers;      // answers to the next boxes; empty: the default button
+                                     // (kNoDefaultButton when the box has none)
     std::optional<int> exitCode;     // set when the logic ended the process
     std::optional<int> quitCode;     // set when the logic quit in order
     std::function<void(int)> onQuit; // the Quit command's steps, where a test has them
@@ -64,7 +62,8 @@ public:
     std::deque<QString> openDialogAnswers;  // empty: cancelled
     std::deque<QString> saveDialogAnswers;  // empty: cancelled
     int saveDialogCount = 0;                // save dialogs offered
-    std::vector<QString> openedUrls;
+    std::vector<QString> openedUrls;        // every address handed to the desktop
+    bool desktopOpensUrls = true;           // false: the desktop has no program for them
     std::vector<std::pair<ViewChange, qint64>> viewChanges;
     // What each file dialog was offered, in order.
     std::vector<FileDialogRequest> saveDialogs;
@@ -81,7 +80,7 @@ public:
     // Texts of the boxes shown, in order.
     std::vector<QString> boxTexts() const;
 
-    int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) override;
+    int messageBox(const MessageBoxRequest& request) override;
     [[noreturn]] void exitProcess(int code) override;
     [[noreturn]] void quitInOrder(int code) override;
     void pumpEvents() override;
@@ -102,7 +101,10 @@ public:
     QSize primaryScreenSize() override { return screen; }
     QList<QRect> availableScreens() override { return screens.isEmpty() ? Platform::availableScreens() : screens; }
     qint64 randomInt(qint64 lo, qint64 hi) override { return random.between(lo, hi); }
-    void openUrl(const QString& url) override { openedUrls.push_back(url); }
+    bool openUrl(const QString& url) override {
+        openedUrls.push_back(url);
+        return desktopOpensUrls;
+    }
     void viewChanged(ViewChange change, qint64 index) override { viewChanges.emplace_back(change, index); }
 
     QString folder(const char* name);

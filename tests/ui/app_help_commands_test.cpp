@@ -129,6 +129,37 @@ TEST_F(AppHelpCommands, FeedbackOpensTheMailLinkWithItsSubject) {
     EXPECT_TRUE(enabled("MenuHelpFeedback"));
 }
 
+// Without a mail program or a browser the address is shown, so that the
+// user can take it by hand; the program goes on.
+TEST_F(AppHelpCommands, AnAddressTheDesktopCannotOpenIsANoticeNamingIt) {
+    struct Case {
+        const char* item;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"MenuHelpFeedback",
+         "The feedback link mailto:feedback@example.org?subject=Corvane%20Version%202024%20Release%201%20Feedback "
+         "could not be opened: there is no program on this desktop to open it."},
+        {"MenuHelpUpgrade",
+         "The download page https://corvane.example.org/download could not be opened: there is no program on this "
+         "desktop to open it."},
+    };
+    platform.desktopOpensUrls = false;
+    app().itsite = QStringLiteral("https://corvane.example.org/download");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        platform.boxes.clear();
+        platform.openedUrls.clear();
+        const std::optional<int> exit = exitCodeOf([&] { menus.choose(QString::fromLatin1(c.item)); });
+        EXPECT_FALSE(exit.has_value());
+        EXPECT_EQ(platform.openedUrls.size(), 1u) << "the desktop was asked";
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text, QString::fromLatin1(c.notice));
+        EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Note);
+        EXPECT_FALSE(application.quitting());
+    }
+}
+
 TEST_F(AppHelpCommands, DebugSwitchesTheModeTheVersionMarkAndTheCheckMark) {
     app().fAdmin = true;
     app().pDebug = false;

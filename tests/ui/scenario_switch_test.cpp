@@ -87,6 +87,8 @@ TEST_F(ScenarioSwitch, EditedTablesAreOfferedForKeepingFirst) {
                   QStringLiteral("Would you like to keep the changed scenario before switching to another one?"));
         EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNo);
         EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Question);
+        EXPECT_EQ(platform.boxes[0].defaultButton, kButtonYes);
+        EXPECT_EQ(platform.boxes[0].title, QString());
         EXPECT_EQ(platform.saveDialogCount, c.saveDialogs);
         EXPECT_FALSE(app().fCellChange);
         EXPECT_EQ(app().pScenario, QStringLiteral("Fan"));
@@ -130,6 +132,10 @@ TEST_F(ScenarioSwitch, ClosingWithEditedTablesOffersKeepingThenQuits) {
     window().close();
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Would you like to keep the changed scenario before quitting?"));
+    EXPECT_EQ(platform.boxes[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(platform.boxes[0].icon, MsgIcon::Question);
+    EXPECT_EQ(platform.boxes[0].defaultButton, kButtonYes);
+    EXPECT_EQ(platform.boxes[0].title, QString());
     EXPECT_TRUE(QFile::exists(exportPath(QStringLiteral("Last.txt"))));
     EXPECT_TRUE(application.quitting());
     EXPECT_FALSE(window().isVisible());

@@ -105,6 +105,9 @@ TEST(VerifyVersion, YearlyReminderWhenTheOptionIsOff) {
             EXPECT_EQ(t.platform.boxes[0].text, question);
             EXPECT_EQ(t.platform.boxes[0].buttons, MsgButtons::YesNo);
             EXPECT_EQ(t.platform.boxes[0].icon, MsgIcon::Question);
+            // Neither Yes nor No is taken by a stray Return.
+            EXPECT_EQ(t.platform.boxes[0].defaultButton, kNoDefaultButton);
+            EXPECT_EQ(t.platform.boxes[0].title, QStringLiteral("Corvane"));
         } else {
             EXPECT_TRUE(t.platform.boxes.empty());
         }

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
@@ -27,6 +28,16 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons toQtButtons(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::Ok: break;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
 QMessageBox::StandardButton toQtButton(int code) {
     switch (code) {
     case kButtonYes: return QMessageBox::Yes;
@@ -44,6 +55,45 @@ int fromQtButton(int button) {
     default: return kButtonOk;
     }
 }
+
+// The desktop's message box for a request. A box without a default button
+// lets no button take Return: none is the default and none becomes it by
+// having the focus. Its button row makes an OK button the default as it is
+// shown; the box's own showing comes after that and takes it back.
+class RequestedBox : public QMessageBox {
+public:
+    explicit RequestedBox(const MessageBoxRequest& request)
+        : withoutDefault_(request.defaultButton == kNoDefaultButton) {
+        setWindowTitle(request.title);
+        setTextFormat(Qt::PlainText);
+        setText(QtPlatform::viewText(request.text));
+        setIcon(toQtIcon(request.icon));
+        setStandardButtons(toQtButtons(request.buttons));
+        if (withoutDefault_) {
+            clearDefaults();
+        } else {
+            setDefaultButton(toQtButton(request.defaultButton));
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (withoutDefault_) clearDefaults();
+    }
+
+private:
+    void clearDefaults() {
+        for (QAbstractButton* button : buttons()) {
+            if (auto* push = qobject_cast<QPushButton*>(button)) {
+                push->setAutoDefault(false);
+                push->setDefault(false);
+            }
+        }
+    }
+
+    bool withoutDefault_;
+};
 
 QString folder(QStandardPaths::StandardLocation location) {
     return QStandardPaths::writableLocation(location);
@@ -67,21 +117,8 @@ QString QtPlatform::viewText(const QString& text) {
     return shown;
 }
 
-int QtPlatform::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) {
-    QMessageBox box;
-    box.setWindowTitle(QStringLiteral("Corvane"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(viewText(text));
-    box.setIcon(toQtIcon(icon));
-    switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case MsgButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    box.setDefaultButton(toQtButton(defaultButton));
+int QtPlatform::messageBox(const MessageBoxRequest& request) {
+    RequestedBox box(request);
     return fromQtButton(box.exec());
 }
 
@@ -147,7 +184,7 @@ QList<QRect> QtPlatform::availableScreens() {
 
 qint64 QtPlatform::randomInt(qint64 lo, qint64 hi) { return random_.between(lo, hi); }
 
-void QtPlatform::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+bool QtPlatform::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
 void QtPlatform::viewChanged(ViewChange change, qint64 index) {
     if (onViewChanged) onViewChanged(change, index);

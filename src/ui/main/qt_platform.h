@@ -22,7 +22,7 @@ public:
     // Runs the Quit command's steps with the exit code.
     std::function<void(int)> onQuit;
 
-    int messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, int defaultButton) override;
+    int messageBox(const MessageBoxRequest& request) override;
     [[noreturn]] void exitProcess(int code) override;
     [[noreturn]] void quitInOrder(int code) override;
     void pumpEvents() override;
@@ -42,7 +42,7 @@ public:
     QSize primaryScreenSize() override;
     QList<QRect> availableScreens() override;
     qint64 randomInt(qint64 lo, qint64 hi) override;
-    void openUrl(const QString& url) override;
+    bool openUrl(const QString& url) override;
     void viewChanged(ViewChange change, qint64 index) override;
 
     // A text as a view shows it: CR LF and CR become line breaks.

@@ -138,10 +138,13 @@ void Corvane::PopupScene_Change(qint64 row) {
 void Corvane::offerKeepingChangedScenario() {
     CVN_METHOD("Corvane.offerKeepingChangedScenario");
     if (!fCellChange) return;
-    const int answer =
-        platform().messageBox(convertEncodeUTF8(QStringLiteral(
-                                  "Would you like to keep the changed scenario before switching to another one?")),
-                              MsgButtons::YesNo, MsgIcon::Question, kButtonYes);
+    const int answer = platform().messageBox(
+        {.text = convertEncodeUTF8(
+             QStringLiteral("Would you like to keep the changed scenario before switching to another one?")),
+         .buttons = MsgButtons::YesNo,
+         .icon = MsgIcon::Question,
+         .defaultButton = kButtonYes,
+         .title = QString()});
     if (answer == kButtonYes) App80Export();
     fCellChange = false;
 }

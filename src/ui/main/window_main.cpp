@@ -305,8 +305,12 @@ bool WindowMain::Event_CancelClose() {
     // A crash has offered the export already.
     if (app_.fCellChange && !app_.fCrash) {
         const int answer = app_.platform().messageBox(
-            app_.convertEncodeUTF8(QStringLiteral("Would you like to keep the changed scenario before quitting?")),
-            MsgButtons::YesNo, MsgIcon::Question, kButtonYes);
+            {.text = app_.convertEncodeUTF8(
+                 QStringLiteral("Would you like to keep the changed scenario before quitting?")),
+             .buttons = MsgButtons::YesNo,
+             .icon = MsgIcon::Question,
+             .defaultButton = kButtonYes,
+             .title = QString()});
         if (answer == kButtonYes) app_.App80Export();
     }
     return false;

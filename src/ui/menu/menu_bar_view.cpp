@@ -1,6 +1,8 @@
 #include "ui/menu/menu_bar_view.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QMenu>
 
 namespace cvn {
@@ -75,6 +77,34 @@ void MenuBarView::showItems(QMenu* menu, const MenuItem& model) {
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
     }
+}
+
+void MenuBarView::focusInEvent(QFocusEvent* event) {
+    QMenuBar::focusInEvent(event);
+    // A click anywhere else in the window ends the navigation, as it does on
+    // every desktop; the window's other controls take no focus by a click.
+    qApp->installEventFilter(this);
+}
+
+void MenuBarView::focusOutEvent(QFocusEvent* event) {
+    qApp->removeEventFilter(this);
+    QMenuBar::focusOutEvent(event);
+    // Another window came to the front. The toolkit ends the navigation here
+    // but leaves the bar as this window's focus, without the control the
+    // focus came from: when the window returns, the bar has the focus again
+    // with nothing to navigate and takes every Esc. Without it, the window
+    // gives the focus to its first control, whose keys are the window's.
+    if (event->reason() == Qt::ActiveWindowFocusReason && window()->focusWidget() == this) clearFocus();
+}
+
+bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && hasFocus()) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget != this && widget->window() == window() && !isAncestorOf(widget)) {
+            clearFocus();
+        }
+    }
+    return QMenuBar::eventFilter(watched, event);
 }
 
 QMenu* MenuBarView::menuNamed(const QString& name) const {

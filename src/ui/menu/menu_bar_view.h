@@ -17,6 +17,11 @@ namespace cvn {
 // an item chosen by its name. Shortcut texts are shown beside the captions;
 // the keys themselves are handled by the menu commands, after the enabling
 // pass, not by the toolkit's shortcut map.
+//
+// The bar takes the keyboard focus while the user goes through it by keys
+// (Esc on a menu opened with the mouse leaves it there). It gives the focus
+// up as soon as the user is elsewhere, so that it never keeps a window's
+// keys, Esc above all, once its navigation is over.
 class MenuBarView : public QMenuBar {
 public:
     MenuBarView(std::function<void()> aboutToShow, std::function<void(const QString&)> chosen, QWidget* parent);
@@ -27,6 +32,11 @@ public:
     // The menu or the first action of that name, or null.
     QMenu* menuNamed(const QString& name) const;
     QAction* actionNamed(const QString& name) const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showItems(QMenu* menu, const MenuItem& model);
