@@ -129,7 +129,7 @@ void WindowPrefs::CreateControls() {
     Corvane::PrefsWindowData& data = app_.prefsWin;
     createListTab(page(Corvane::kTabAerodromes), Corvane::kTabAerodromes, ListboxAD, data.ListboxAD,
                   {"#", "Name", "Latitude", "Longitude", "Altitude"}, {20, 95, 100, 100, 80}, 170, 410);
-    ListboxEmer = makeDisabledList(page(7), {"#", "Flight", "Reason"}, {20, 70, 100});
+    ListboxEmer = makeDisabledList(page(Corvane::kTabEmergencies), {"#", "Flight", "Reason"}, {20, 70, 100});
     place(ListboxEmer, 275, 70, 200, 198);
     createListTab(page(Corvane::kTabAircraft), Corvane::kTabAircraft, ListboxAircraft, data.ListboxAircraft,
                   {"#", "Type", "Climb Speed", "Cruise Speed", "Descent Speed", "Max Altitude", "ROC", "ROD", "MTOW"},
@@ -195,7 +195,7 @@ void WindowPrefs::CreateControls() {
     place(makePicture(general, "KondensMoon.jpg", 280, 185), 405, 75, 280, 185);
     place(makePicture(scenarios, "kondensationsstreifen.jpg", 280, 185), 405, 75, 280, 185);
 
-    LabelEgg = makeTextLabel(page(7), QStringLiteral("*"));
+    LabelEgg = makeTextLabel(page(Corvane::kTabEmergencies), QStringLiteral("*"));
     LabelEgg->setFont(fontOf(9));
     LabelEgg->setAlignment(Qt::AlignCenter);
     LabelEgg->setToolTip(QStringLiteral("You found the Easter egg! Happy landings, Tamsel"));
