@@ -146,16 +146,6 @@ TEST_F(PrefsWindowUi, EditsCellsInPlaceWithTheKeyboard) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.PushSave->isEnabled());
 
-    // Esc in the editor puts the cell back as it was.
-    click(list, 2, 1);
-    edit = editor(list);
-    ASSERT_NE(edit, nullptr);
-    QTest::keyClicks(edit, QStringLiteral("XX"));
-    QTest::keyClick(edit, Qt::Key_Escape);
-    settle();
-    EXPECT_EQ(shown(list, 2, 1), "LSZB");
-    EXPECT_TRUE(w.isVisible());
-
     // New adds a numbered row with its first cell open.
     QTest::mouseClick(w.PushNew, Qt::LeftButton);
     settle();
@@ -163,6 +153,30 @@ TEST_F(PrefsWindowUi, EditsCellsInPlaceWithTheKeyboard) {
     EXPECT_EQ(shown(list, 4, 0), "5");
     EXPECT_NE(editor(list), nullptr);
     EXPECT_EQ(app.listrow, 4);
+}
+
+// Esc closes the window without taking anything over, also while a cell is
+// being edited: one press, and the run that the opening paused goes on.
+TEST_F(PrefsWindowUi, EscInACellEditorClosesTheWindow) {
+    app.pPanel = Corvane::kTabAerodromes;
+    window().PushRunBrkCont->click();
+    ASSERT_TRUE(app.fRun);
+    WindowPrefs& w = open();
+    ASSERT_TRUE(app.fBreak);
+    click(w.ListboxAD, 2, 1);
+    QLineEdit* edit = editor(w.ListboxAD);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("XX"));
+    QPointer<WindowPrefs> window = &w;
+    const int beeps = platform.beeps;
+    QTest::keyClick(edit, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(app.wPrefs);
+    EXPECT_FALSE(app.fBreak);
+    EXPECT_EQ(app.adname[2], "LSZB");
+    // The cell left by the closing is not checked.
+    EXPECT_EQ(platform.beeps, beeps);
 }
 
 TEST_F(PrefsWindowUi, SaveRefusesAndShowsTheCellAtFault) {

@@ -9,6 +9,12 @@
 
 namespace cvn {
 
+namespace {
+
+constexpr char16_t kEscape = 27;
+
+}  // namespace
+
 PrefsListModel::PrefsListModel(Corvane::TextList& list, QStringList headings, QObject* parent)
     : QAbstractTableModel(parent), list_(list), headings_(std::move(headings)) {
     shownRows_ = static_cast<int>(list_.rowCount());
@@ -97,19 +103,15 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QLineEdit*>(object);
         if (editor != nullptr && event->type() == QEvent::KeyPress) {
+            // Tab moves on to the next cell and Esc closes the window: both
+            // are the window's keys, also while a cell is being edited.
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
                 if (view_.events_.key) view_.events_.key(QStringLiteral("\t"));
                 return true;
             }
             if (key == Qt::Key_Escape) {
-                const QModelIndex cell = view_.editedCell_;
-                if (editor->text() != view_.textAtOpening_ && cell.isValid() && view_.events_.cellTextChange) {
-                    editor->setText(view_.textAtOpening_);
-                    view_.events_.cellTextChange(cell.row(), cell.column(), view_.textAtOpening_);
-                }
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                if (view_.events_.key) view_.events_.key(QString(QChar(kEscape)));
                 return true;
             }
         }
@@ -181,7 +183,6 @@ bool PrefsList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     if (editedCell_.isValid() && editedCell_ == QPersistentModelIndex(index)) return false;
     if (!QTableView::edit(index, trigger, event)) return false;
     editedCell_ = index;
-    textAtOpening_ = index.data(Qt::EditRole).toString();
     if (events_.cellGotFocus) events_.cellGotFocus(index.row(), index.column());
     return true;
 }

@@ -45,15 +45,15 @@ struct PrefsListEvents {
     std::function<void(qint64 row, qint64 column)> cellGotFocus;
     std::function<void(qint64 row, qint64 column, const QString& text)> cellTextChange;
     std::function<void(qint64 row, qint64 column)> cellLostFocus;
-    // A key that the in-place editor hands to the window (Tab).
+    // A key that the in-place editor hands to the window (Tab, Esc).
     std::function<void(const QString& key)> key;
 };
 
 // A multi-column list with in-place editing of one cell at a time: the
 // editor opens only when the window asks for it, every change of its text
 // is reported at once, and the editor's closing is reported as the cell
-// losing the focus. Tab in the editor goes to the window; Esc puts the
-// cell's text back as it was when the editor opened; Return keeps the edit.
+// losing the focus. Tab and Esc in the editor go to the window, as they do
+// everywhere in it; Return keeps the edit.
 // Rows alternate in the colours of the application's palette.
 class PrefsList : public QTableView {
 public:
@@ -80,7 +80,6 @@ private:
     PrefsListEvents events_;
     QPersistentModelIndex editedCell_;
     QPointer<QLineEdit> editor_;
-    QString textAtOpening_;
 };
 
 }  // namespace cvn
