@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
+
 namespace cvn::testing {
 namespace {
 
@@ -40,6 +42,26 @@ protected:
     static void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+    }
+
+    // Brings a window to the front, as a click on it does.
+    static void activate(QWidget* target) {
+        target->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(target));
+        settle();
+    }
+
+    // The window in front on its "ASAS" tab, the text typed over the turn
+    // limit, which keeps the focus.
+    WindowPrefs& typeIntoTheTurnLimit(const char* text) {
+        app.pPanel = Corvane::kTabAsas;
+        WindowPrefs& w = open();
+        activate(&w);
+        w.FieldTurn->setFocus();
+        settle();
+        w.FieldTurn->selectAll();
+        QTest::keyClicks(w.FieldTurn, QString::fromUtf8(text));
+        return w;
     }
 
     static void click(PrefsList* list, int row, int column) {
@@ -239,6 +261,70 @@ TEST_F(PrefsWindowUi, ARefusedFieldKeepsTheFocus) {
     EXPECT_EQ(w.FieldTurn->text(), "30");
     EXPECT_EQ(QApplication::focusWidget(), w.FieldTurn);
     EXPECT_EQ(app.fld, "FieldTurn");
+}
+
+// A window brought to the front takes the focus from the preferences
+// window: the settings field being typed in is checked as when the user
+// moves to another control, and gets the focus back after a refusal.
+TEST_F(PrefsWindowUi, AFieldIsCheckedWhenAnotherWindowComesToTheFront) {
+    WindowPrefs& w = typeIntoTheTurnLimit("70");
+    activate(&window());
+    EXPECT_EQ(platform.boxTexts(), std::vector<QString>{"Sorry - turn-off more than 60\u00b0! "});
+    EXPECT_EQ(w.FieldTurn->text(), "30");
+    EXPECT_EQ(app.fld, "FieldTurn");
+    EXPECT_EQ(w.focusWidget(), w.FieldTurn);
+
+    // Back and away again with the value put back: it passes silently.
+    activate(&w);
+    EXPECT_EQ(app.fld, "FieldTurn");
+    activate(&window());
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(app.fld, "");
+}
+
+// The field being typed in is checked also when it loses the focus because
+// the window closes; nothing is taken over.
+TEST_F(PrefsWindowUi, AFieldIsCheckedWhenTheWindowCloses) {
+    struct Case {
+        const char* what;
+        std::function<void(WindowPrefs&)> close;
+    };
+    const Case cases[] = {
+        {"Esc in the field", [](WindowPrefs& w) { QTest::keyClick(w.FieldTurn, Qt::Key_Escape); }},
+        {"Control+\".\" in the field",
+         [](WindowPrefs& w) { QTest::keyClick(w.FieldTurn, Qt::Key_Period, Qt::ControlModifier); }},
+        {"the close box", [](WindowPrefs& w) { w.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.boxes.clear();
+        WindowPrefs& w = typeIntoTheTurnLimit("70");
+        QPointer<WindowPrefs> window = &w;
+        c.close(w);
+        settle();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(app.wPrefs);
+        EXPECT_EQ(platform.boxTexts(), std::vector<QString>{"Sorry - turn-off more than 60\u00b0! "});
+        EXPECT_EQ(app.pTurn, 30);
+    }
+}
+
+// A refusal's notice comes to the front and so takes the focus from the
+// field once more: that starts no second check and no second notice.
+TEST_F(PrefsWindowUi, TheNoticeOfARefusalStartsNoFurtherCheck) {
+    WindowPrefs& w = typeIntoTheTurnLimit("70");
+    QWidget notice;
+    notice.resize(200, 80);
+    platform.onBeep = [&notice] {
+        notice.show();
+        activate(&notice);
+    };
+    w.close();
+    settle();
+    platform.onBeep = nullptr;
+    EXPECT_EQ(platform.boxTexts(), std::vector<QString>{"Sorry - turn-off more than 60\u00b0! "});
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_FALSE(app.wPrefs);
 }
 
 TEST_F(PrefsWindowUi, EscClosesReturnDoesNot) {

@@ -85,12 +85,15 @@ private:
     void handle(F&& action);
     void showPopup(QComboBox* popup, const Corvane::PrefsWindowData::Popup& data);
     void carryOutRequests();
+    // The focus has left a settings field: its check runs, once.
+    void leaveField(Corvane::PrefsField which);
 
     Application& application_;
     Corvane& app_;
     QPoint pageOrigin_;
     int depth_ = 0;
     bool showing_ = false;
+    bool checkingField_ = false;
 };
 
 template <typename F>
