@@ -3,12 +3,16 @@
 #include "ui/main/widget_kit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTest>
 
@@ -36,13 +40,38 @@ QString placeOf(const QWidget& control) {
     return QStringLiteral(" at %1,%2").arg(place.x()).arg(place.y());
 }
 
-double fieldRoom(const QLineEdit& field) {
+QRectF fieldTextRoom(const QLineEdit& field) {
     QStyleOptionFrame option;
     option.initFrom(&field);
     option.rect = field.rect();
     option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
-    // The line edit keeps two pixels free on either side of its text.
-    return field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).width() - 2 * 2;
+    // The line edit keeps two pixels free on either side of its text, one
+    // above and below it.
+    return QRectF(field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field)).adjusted(2, 1, -2, -1);
+}
+
+double fieldRoom(const QLineEdit& field) { return fieldTextRoom(field).width(); }
+
+QString rectText(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
+}
+
+// Where the style draws a pop-up's selected text, and a button's caption.
+QRect popupTextRoom(const QComboBox& popup) {
+    QStyleOptionComboBox option;
+    option.initFrom(&popup);
+    option.rect = popup.rect();
+    option.editable = popup.isEditable();
+    option.frame = popup.hasFrame();
+    return popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup);
+}
+
+QRect buttonTextRoom(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = button.rect();
+    option.text = button.text();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
 }
 
 // The texts seen that do not show whole: the widest one of each control or
@@ -106,6 +135,17 @@ protected:
         const double needs = QFontMetricsF(field.font()).horizontalAdvance(field.text());
         const double room = fieldRoom(field);
         if (needs > room) misfit(name + placeOf(field), field.text(), needs, room);
+    }
+
+    // A text in the room a control's style leaves for it, in width and in
+    // height.
+    void checkRoom(const QWidget& control, const QString& name, const QString& text, const QRectF& room) {
+        const QFontMetricsF metrics(control.font());
+        const double width = metrics.horizontalAdvance(text);
+        if (width > room.width()) misfit(name + placeOf(control), text, width, room.width());
+        if (metrics.height() > room.height()) {
+            misfit(name + QStringLiteral(" height") + placeOf(control), text, metrics.height(), room.height());
+        }
     }
 
     void checkMainWindow() {
@@ -176,6 +216,49 @@ TEST_F(TextFit, TheWindowsUseTheNarrowSansAtTheLayoutsSizes) {
     EXPECT_EQ(w.ListboxFlights->font().pixelSize(), 9);
     EXPECT_EQ(w.LabelXSW->font().pixelSize(), 10);
     EXPECT_EQ(w.LabelInterval->font().pixelSize(), 8);
+}
+
+// The preferences window's fields, pop-ups and Reset stand at the layout's
+// places and heights, and their texts show whole there.
+TEST_F(TextFit, PreferencesControlsHoldTheirTextsAtTheLayoutsHeights) {
+    startUp();
+    window().PushPrefs->click();
+    QCoreApplication::processEvents();
+    WindowPrefs* prefs = application.windowPrefs();
+    ASSERT_NE(prefs, nullptr);
+    struct Place {
+        const QWidget* control;
+        QRect rect;
+    };
+    const Place places[] = {
+        {prefs->FieldSpeed, {185, 115, 45, 16}},   {prefs->FieldAside, {185, 246, 45, 16}},
+        {prefs->FieldTurn, {185, 146, 45, 16}},    {prefs->FieldLvlch, {185, 176, 45, 16}},
+        {prefs->FieldAhead, {185, 216, 45, 16}},   {prefs->PopupScenarios, {185, 76, 170, 18}},
+        {prefs->PopupRules, {185, 76, 80, 18}},    {prefs->PopupOrder, {185, 106, 80, 18}},
+        {prefs->PushReset, {302, 106, 76, 18}},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.control->objectName().toStdString() + placeOf(*place.control).toStdString());
+        const QRect shown(place.control->mapTo(prefs->centralWidget(), QPoint()), place.control->size());
+        EXPECT_EQ(rectText(shown), rectText(place.rect));
+    }
+
+    // Every value a field takes: the bounds and the widest speed.
+    for (QLineEdit* field : {prefs->FieldTurn, prefs->FieldLvlch, prefs->FieldAhead, prefs->FieldAside,
+                             prefs->FieldSpeed}) {
+        for (const char* value : {"5", "60", "500", "1000", "999", "888"}) {
+            field->setText(QString::fromLatin1(value));
+            checkRoom(*field, QStringLiteral("preferences field"), field->text(), fieldTextRoom(*field));
+        }
+    }
+    for (const QComboBox* popup : {prefs->PopupScenarios, prefs->PopupRules, prefs->PopupOrder}) {
+        ASSERT_GT(popup->count(), 0);
+        for (int row = 0; row < popup->count(); ++row) {
+            checkRoom(*popup, QStringLiteral("preferences pop-up"), popup->itemText(row), popupTextRoom(*popup));
+        }
+    }
+    checkRoom(*prefs->PushReset, QStringLiteral("Reset"), prefs->PushReset->text(), buttonTextRoom(*prefs->PushReset));
+    EXPECT_TRUE(misfits_.empty()) << misfitList().toStdString();
 }
 
 TEST_F(TextFit, SpeedExplanationOfThePreferencesWrapsWithinItsLabel) {

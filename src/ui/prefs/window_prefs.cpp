@@ -217,6 +217,12 @@ void WindowPrefs::leaveField(Corvane::PrefsField which) {
     checkingField_ = false;
 }
 
+void WindowPrefs::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The tab panel, shown before the window, has laid out its pages.
+    if (!pagePlaces_.empty()) placePageControls();
+}
+
 void WindowPrefs::closeEvent(QCloseEvent* event) {
     // The field being typed in loses the focus with the window: it is
     // checked as on any other way out of it, before the window closes.

@@ -21,8 +21,10 @@ namespace {
 // for the controls on a page of the tab panel.
 constexpr int kTabLeft = 25;
 constexpr int kTabTop = 20;
-// A one-line control is at least this high, so that its text is not cut.
-constexpr int kLineHeight = 20;
+// The heights of the one-line controls; their font sizes are chosen so that
+// their texts show whole in them.
+constexpr int kFieldHeight = 16;
+constexpr int kPopupHeight = 18;
 
 QFont fontOf(int points, bool italic = false) {
     TextLook look;
@@ -85,9 +87,21 @@ QTableWidget* makeDisabledList(QWidget* parent, const QStringList& headings, con
 
 QWidget* WindowPrefs::page(qint64 tab) const { return TabPrefs->widget(static_cast<int>(tab)); }
 
-// Puts a control on a page at its place in window coordinates.
-static void put(QWidget* widget, const QPoint& pageOrigin, int left, int top, int width, int height) {
-    widget->setGeometry(left - pageOrigin.x(), top - pageOrigin.y(), width, height);
+// Puts a control on a page at its place in window coordinates. Where the
+// pages begin is the tab panel's to say once it has laid them out, at its
+// first showing: until then an estimate stands, and the place is kept.
+void WindowPrefs::put(QWidget* widget, int left, int top, int width, int height) {
+    const QRect place(left, top, width, height);
+    widget->setGeometry(place.translated(-pageOrigin_));
+    pagePlaces_.push_back({widget, place});
+}
+
+void WindowPrefs::placePageControls() {
+    const QPoint origin = page(Corvane::kTabGeneral)->parentWidget()->mapTo(centralWidget(), QPoint());
+    for (const PagePlace& place : pagePlaces_) {
+        if (place.widget) place.widget->setGeometry(place.rect.translated(-origin));
+    }
+    pagePlaces_.clear();
 }
 
 void WindowPrefs::createListTab(QWidget* onPage, qint64 tab, PrefsList*& list, Corvane::TextList& texts,
@@ -107,7 +121,7 @@ void WindowPrefs::createListTab(QWidget* onPage, qint64 tab, PrefsList*& list, C
     };
     events.key = [this](const QString& key) { handle([&] { app_.PrefsEvent_KeyDown(key, false); }); };
     list = new PrefsList(app_, texts, headings, widths, std::move(events), onPage);
-    put(list, pageOrigin_, left, 70, width, 198);
+    put(list, left, 70, width, 198);
 }
 
 void WindowPrefs::CreateControls() {
@@ -123,7 +137,7 @@ void WindowPrefs::CreateControls() {
     // Where a page's own origin lies in the window: below the tabs.
     pageOrigin_ = QPoint(kTabLeft + 1, kTabTop + TabPrefs->tabBar()->sizeHint().height() + 1);
     auto place = [&](QWidget* widget, int left, int top, int width, int height) {
-        put(widget, pageOrigin_, left, top, width, height);
+        put(widget, left, top, width, height);
     };
 
     Corvane::PrefsWindowData& data = app_.prefsWin;
@@ -155,10 +169,10 @@ void WindowPrefs::CreateControls() {
     LabelSimSpeed->setWordWrap(true);
     place(LabelSimSpeed, 240, 118, 120, 57);
     FieldSpeed = makeEditField(scenarios, QStringLiteral("60"));
-    place(FieldSpeed, 185, 115, 45, kLineHeight);
+    place(FieldSpeed, 185, 115, 45, kFieldHeight);
     place(makeTextLabel(scenarios, QStringLiteral("Simulation speed:")), 59, 115, 100, 20);
     PopupScenarios = makePopup(scenarios);
-    place(PopupScenarios, 185, 76, 170, kLineHeight);
+    place(PopupScenarios, 185, 76, 170, kPopupHeight);
     place(makeTextLabel(scenarios, QStringLiteral("Scenario name:")), 59, 75, 100, 20);
 
     CheckUpdate = new QCheckBox(QStringLiteral(" Check for updated Corvane versions."), general);
@@ -167,30 +181,30 @@ void WindowPrefs::CreateControls() {
     place(CheckUpdate, 58, 75, 310, 20);
     place(makeTextLabel(general, QStringLiteral("Set all Corvane preferences to default values:")), 60, 105, 230, 20);
     PushReset = makeFocusButton(general, QStringLiteral("Reset"), 11);
-    place(PushReset, 302, 106, 76, kLineHeight);
+    place(PushReset, 302, 106, 76, kPopupHeight);
 
     place(makeTextLabel(asas, QStringLiteral("Hot-zone ahead:")), 59, 215, 110, 20);
     FieldAside = makeEditField(asas, QStringLiteral("0"));
-    place(FieldAside, 185, 246, 45, kLineHeight);
+    place(FieldAside, 185, 246, 45, kFieldHeight);
     place(makeTextLabel(asas, QStringLiteral("minutes   (min 1' / max 10')"), true), 235, 215, 150, 20);
     place(makeTextLabel(asas, QStringLiteral("Hot-zone aside:")), 59, 245, 110, 20);
     place(makeTextLabel(asas, QStringLiteral("NM   (min 1NM / max 10NM)"), true), 235, 245, 150, 20);
     place(makeTextLabel(asas, QStringLiteral("Avoidance rule set:")), 59, 75, 110, 20);
     PopupRules = makePopup(asas);
-    place(PopupRules, 185, 76, 80, kLineHeight);
+    place(PopupRules, 185, 76, 80, kPopupHeight);
     place(makeTextLabel(asas, QStringLiteral("Turn limit:")), 59, 145, 110, 20);
     place(makeTextLabel(asas, QStringLiteral("Level-change step:")), 59, 175, 110, 20);
     FieldTurn = makeEditField(asas, QStringLiteral("0"));
-    place(FieldTurn, 185, 146, 45, kLineHeight);
+    place(FieldTurn, 185, 146, 45, kFieldHeight);
     FieldLvlch = makeEditField(asas, QStringLiteral("0"));
-    place(FieldLvlch, 185, 176, 45, kLineHeight);
+    place(FieldLvlch, 185, 176, 45, kFieldHeight);
     place(makeTextLabel(asas, QStringLiteral("ft   (min 500ft, max 1'000ft)"), true), 235, 175, 150, 20);
     place(makeTextLabel(asas, QStringLiteral("\u00b0   (min 5\u00b0 / max 60\u00b0)"), true), 235, 145, 150, 20);
     place(makeTextLabel(asas, QStringLiteral("Avoidance trial order:")), 59, 105, 110, 20);
     PopupOrder = makePopup(asas);
-    place(PopupOrder, 185, 106, 80, kLineHeight);
+    place(PopupOrder, 185, 106, 80, kPopupHeight);
     FieldAhead = makeEditField(asas, QStringLiteral("0"));
-    place(FieldAhead, 185, 216, 45, kLineHeight);
+    place(FieldAhead, 185, 216, 45, kFieldHeight);
     place(makePicture(asas, "kondensstreifenEve.jpg", 280, 185), 405, 75, 280, 185);
     place(makePicture(general, "KondensMoon.jpg", 280, 185), 405, 75, 280, 185);
     place(makePicture(scenarios, "kondensationsstreifen.jpg", 280, 185), 405, 75, 280, 185);
