@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QtMath>
 
 #include <functional>
 
@@ -325,6 +329,49 @@ TEST_F(PrefsWindowUi, TheNoticeOfARefusalStartsNoFurtherCheck) {
     EXPECT_EQ(platform.boxTexts(), std::vector<QString>{"Sorry - turn-off more than 60\u00b0! "});
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_FALSE(app.wPrefs);
+}
+
+// The lists show rows a line of their font high with the style's margins,
+// as many as their height holds, under underlined headings; the cells and
+// their editor are not underlined.
+TEST_F(PrefsWindowUi, ListsShowLineHighRowsUnderUnderlinedHeadings) {
+    app.pPanel = Corvane::kTabNavaids;
+    WindowPrefs& w = open();
+    Corvane::TextList& navaids = app.prefsWin.ListboxNavaids;
+    while (navaids.rowCount() < 999) navaids.addRow(QString::number(navaids.rowCount() + 1));
+    w.showData();
+    settle();
+
+    for (PrefsList* list : {w.ListboxAircraft, w.ListboxAD, w.ListboxFlights, w.ListboxNavaids}) {
+        SCOPED_TRACE(list->model()->headerData(1, Qt::Horizontal).toString().toStdString());
+        const QFont cells = list->cellFont(0, 1);
+        EXPECT_FALSE(cells.underline());
+        EXPECT_EQ(cells.pixelSize(), 10);
+        const int margins = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, list);
+        EXPECT_EQ(list->verticalHeader()->defaultSectionSize(), qCeil(QFontMetricsF(cells).height()) + margins);
+        EXPECT_TRUE(list->horizontalHeader()->font().underline());
+        EXPECT_EQ(list->height(), 198);
+    }
+
+    // The list's own height holds as many whole rows as fit in it.
+    PrefsList* list = w.ListboxNavaids;
+    const int rowHeight = list->rowHeight(0);
+    const int fitting = list->viewport()->height() / rowHeight;
+    EXPECT_GE(fitting, 10);
+    int whole = 0;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 1)))) ++whole;
+    }
+    EXPECT_EQ(whole, fitting);
+
+    click(list, 1, 1);
+    ASSERT_NE(editor(list), nullptr);
+    EXPECT_FALSE(editor(list)->font().underline());
+
+    for (const QTableWidget* disabled : {w.ListboxEmer, w.ListboxRest}) {
+        EXPECT_TRUE(disabled->horizontalHeader()->font().underline());
+        EXPECT_EQ(disabled->height(), 198);
+    }
 }
 
 TEST_F(PrefsWindowUi, EscClosesReturnDoesNot) {

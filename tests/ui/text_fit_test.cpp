@@ -1,6 +1,7 @@
 #include "menu_fixture.h"
 #include "ui/main/row_list.h"
 #include "ui/main/widget_kit.h"
+#include "ui/prefs/prefs_list.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,8 +15,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 namespace cvn::testing {
@@ -23,12 +26,12 @@ namespace {
 
 // What the style leaves of a list cell for its text: the column less the
 // grid line and the text margin on either side.
-double cellRoom(const RowList& list, int column) {
+double cellRoom(const QTableView& list, int column) {
     const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
     return list.columnWidth(column) - (list.showGrid() ? 1 : 0) - 2 * margin;
 }
 
-double headingRoom(const RowList& list, int column) {
+double headingRoom(const QTableView& list, int column) {
     const QHeaderView* header = list.horizontalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     return list.columnWidth(column) - 2 * margin;
@@ -89,23 +92,25 @@ protected:
         if (needs > widest.needs) widest = Misfit{text, needs, room};
     }
 
-    void checkCells(const RowList& list, const QString& name) {
+    // The cells in the list's font without the headings' underline, or in
+    // the font that the list draws each cell in.
+    void checkCells(const QTableView& list, const QString& name,
+                    const std::function<QFont(int row, int column)>& cellFont = {}) {
         QFont font = list.font();
         font.setUnderline(false);
-        const QFontMetricsF metrics(font);
         const QAbstractItemModel* model = list.model();
         for (int column = 0; column < model->columnCount(); ++column) {
             if (list.isColumnHidden(column)) continue;
             const double room = cellRoom(list, column);
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QString text = model->index(row, column).data().toString();
-                const double needs = metrics.horizontalAdvance(text);
+                const double needs = QFontMetricsF(cellFont ? cellFont(row, column) : font).horizontalAdvance(text);
                 if (needs > room) misfit(name + QStringLiteral(" column %1").arg(column), text, needs, room);
             }
         }
     }
 
-    void checkHeadings(const RowList& list, const QString& name) {
+    void checkHeadings(const QTableView& list, const QString& name) {
         const QFontMetricsF metrics(list.horizontalHeader()->font());
         const QAbstractItemModel* model = list.model();
         for (int column = 0; column < model->columnCount(); ++column) {
@@ -259,6 +264,38 @@ TEST_F(TextFit, PreferencesControlsHoldTheirTextsAtTheLayoutsHeights) {
     }
     checkRoom(*prefs->PushReset, QStringLiteral("Reset"), prefs->PushReset->text(), buttonTextRoom(*prefs->PushReset));
     EXPECT_TRUE(misfits_.empty()) << misfitList().toStdString();
+}
+
+// Every heading and every cell of the preferences window's lists shows
+// whole, for every scenario, and the row numbers do up to 999.
+TEST_F(TextFit, PreferencesListsShowEveryHeadingAndCellWhole) {
+    startUp();
+    for (const char* scenario : {"Switzerland", "Fan", "Crossing", "Box", "Opposite", "Star", "Formation", "Random"}) {
+        SCOPED_TRACE(scenario);
+        if (QString::fromUtf8(scenario) != app().selectedSceneText()) choose(QString::fromUtf8(scenario));
+        window().PushPrefs->click();
+        QCoreApplication::processEvents();
+        WindowPrefs* prefs = application.windowPrefs();
+        ASSERT_NE(prefs, nullptr);
+        if (QString::fromUtf8(scenario) == QStringLiteral("Random")) {
+            Corvane::TextList& navaids = app().prefsWin.ListboxNavaids;
+            while (navaids.rowCount() < 999) navaids.addRow(QString::number(navaids.rowCount() + 1));
+            prefs->showData();
+        }
+        for (const PrefsList* list : {prefs->ListboxAircraft, prefs->ListboxAD, prefs->ListboxFlights,
+                                      prefs->ListboxNavaids}) {
+            const QString name =
+                QStringLiteral("preferences list ") + list->model()->headerData(1, Qt::Horizontal).toString();
+            checkCells(*list, name, [list](int row, int column) { return list->cellFont(row, column); });
+            checkHeadings(*list, name);
+        }
+        checkHeadings(*prefs->ListboxEmer, QStringLiteral("emergencies list"));
+        checkHeadings(*prefs->ListboxRest, QStringLiteral("restrictions list"));
+        prefs->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(misfits_.empty()) << misfits_.size() << " texts do not show whole:\n"
+                                  << misfitList().toStdString();
 }
 
 TEST_F(TextFit, SpeedExplanationOfThePreferencesWrapsWithinItsLabel) {

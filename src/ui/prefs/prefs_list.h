@@ -39,6 +39,10 @@ private:
     int shownRows_ = 0;
 };
 
+// The look of every list of the preferences window: the type size of the
+// layout, underlined headings, rows a line of text high.
+void setPrefsListLook(QTableView& list);
+
 // What the list reports of the user's editing, by row and column.
 struct PrefsListEvents {
     std::function<void(qint64 row, qint64 column)> cellClick;
@@ -66,6 +70,8 @@ public:
     bool editing() const { return editedCell_.isValid(); }
     // The in-place editor while a cell is being edited, else null.
     QLineEdit* cellEditor() const { return editing() ? editor_.data() : nullptr; }
+    // The font a cell's text is drawn in.
+    QFont cellFont(qint64 row, qint64 column) const;
     // The row the user selected, as the logic keeps it.
     void showSelection(qint64 row);
 

@@ -73,6 +73,7 @@ QLabel* makePicture(QWidget* parent, const char* file, int width, int height) {
 
 QTableWidget* makeDisabledList(QWidget* parent, const QStringList& headings, const QList<int>& widths) {
     auto* list = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+    setPrefsListLook(*list);
     list->setHorizontalHeaderLabels(headings);
     list->verticalHeader()->hide();
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
