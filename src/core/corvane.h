@@ -1051,6 +1051,7 @@ public:
     static constexpr qint64 kTabAerodromes = 4;
     static constexpr qint64 kTabFlights = 5;
     static constexpr qint64 kTabNavaids = 6;
+    static constexpr qint64 kTabEmergencies = 7;
     static constexpr qint64 kTabRestrictions = 8;
     enum class PrefsField { Turn, Lvlch, Ahead, Aside, Speed };
     enum class PrefsPopup { Scenarios, Rules, Order };
@@ -1073,8 +1074,6 @@ public:
     // fCellChange as it stood before the first of those edits: Reset, which
     // drops them, gives it back.
     bool fCellChangeBeforeListEdits = false;
-    // A settings field, pop-up or the update box was changed since the fill.
-    bool fSettingsEdited = false;
 
     // Opening the window from the main window's Prefs button or the
     // Preferences command (which pause a run first): an open window keeps

@@ -87,9 +87,11 @@ void Corvane::PrefsTabPrefs_Change(qint64 tab) {
         requestEditor(prefsWin, listtab, listrow, listcol);
         return;
     }
+    // New comes on for every tab from "Aircraft" on, also for the two whose
+    // lists take no rows (New there adds none).
     listtab = tab;
     prefsWin.PushDeleteEnabled = false;
-    prefsWin.PushNewEnabled = prefsListOfTab(tab) != nullptr;
+    prefsWin.PushNewEnabled = true;
 }
 
 void Corvane::PrefsPushNew_Action() {

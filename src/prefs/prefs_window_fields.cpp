@@ -55,7 +55,6 @@ qint64 Corvane::PrefsField_LostFocus(PrefsField field) {
 void Corvane::PrefsField_TextChange(PrefsField field, const QString& text) {
     fieldText(prefsWin, field) = text;
     if (fFill) return;
-    fSettingsEdited = true;
     prefsWin.PushSaveEnabled = true;
 }
 
@@ -70,17 +69,15 @@ void Corvane::PrefsPopup_Change(PrefsPopup which, qint64 index) {
     } else {
         popup.previous = popup.index;
     }
-    fSettingsEdited = true;
     prefsWin.PushSaveEnabled = true;
 }
 
+// The box only notes whether the option now differs from the stored one;
+// it leaves the buttons as they are.
 void Corvane::PrefsCheckUpdate_Action(bool checked) {
     CVN_METHOD("Corvane.PrefsCheckUpdate_Action");
     prefsWin.CheckUpdate = checked;
     CheckUpdate_Action(checked);
-    if (fFill) return;
-    fSettingsEdited = true;
-    prefsWin.PushSaveEnabled = true;
 }
 
 }  // namespace cvn

@@ -191,7 +191,6 @@ void Corvane::PrefsPrep() {
     fFill = false;
     fCellClick = false;
     fCancel = false;
-    fSettingsEdited = false;
     listrow = -1;
     listcol = -1;
     listcell.clear();
@@ -204,11 +203,15 @@ void Corvane::PrefsPrep() {
     PrefsEnableButtons();
 }
 
+// Save follows the table edits alone: a settings field, a pop-up or the
+// update box switched it on by themselves, and this pass switches it off
+// again. New is off only while the tab remembered in the settings is one of
+// the two whose lists take no rows.
 void Corvane::PrefsEnableButtons() {
     if (!wPrefs) return;
-    prefsWin.PushNewEnabled = prefsListOfTab(prefsWin.TabPrefs) != nullptr;
+    prefsWin.PushNewEnabled = pPanel != kTabEmergencies && pPanel != kTabRestrictions;
     prefsWin.PushDeleteEnabled = fCellClick;
-    prefsWin.PushSaveEnabled = fListsEdited || fSettingsEdited;
+    prefsWin.PushSaveEnabled = fListsEdited;
 }
 
 }  // namespace cvn

@@ -145,7 +145,6 @@ void Corvane::PrefsPushReset_Action() {
     }
     const bool saveEnabled = prefsWin.PushSaveEnabled;
     PrefsPrep();
-    fSettingsEdited = saveEnabled;
     prefsWin.PushSaveEnabled = saveEnabled;
 }
 

@@ -262,10 +262,11 @@ TEST(PrefsWindowFields, FieldsPopupsAndTheUpdateBox) {
     EXPECT_EQ(app.PrefsField_LostFocus(Field::Lvlch), 0);
     EXPECT_EQ(app.fld, "");
 
-    // A settings edit keeps Save on when a list cell is clicked afterwards.
+    // A click on a list cell runs the menu-enabling pass, which turns Save
+    // off again after settings edits alone.
     r.selectTab(kFlights);
     app.PrefsListbox_CellClick(kFlights, 0, 0);
-    EXPECT_TRUE(app.prefsWin.PushSaveEnabled);
+    EXPECT_FALSE(app.prefsWin.PushSaveEnabled);
 
     // The separator of the scenario pop-up returns to the row chosen before.
     app.popupSceneText.append(QStringLiteral("-"));

@@ -74,8 +74,8 @@ TEST(PrefsWindowReset, ShowsTheDefaultsAndTheTablesAgainAndDropsUnsavedListEdits
     EXPECT_FALSE(app.fCellChange);
 }
 
-// Reset leaves Save as it found it, also through the menu-enabling pass
-// that sets Save again from what has been edited.
+// Reset leaves Save as it found it; the menu-enabling pass that follows
+// sets it from the list edits, which Reset has dropped.
 TEST(PrefsWindowReset, LeavesSaveEnabledOrDisabledAsItWas) {
     struct Case {
         const char* what;
@@ -101,7 +101,7 @@ TEST(PrefsWindowReset, LeavesSaveEnabledOrDisabledAsItWas) {
         r.app.PrefsPushReset_Action();
         EXPECT_EQ(r.app.prefsWin.PushSaveEnabled, c.saveEnabled);
         r.app.PrefsEnableButtons();
-        EXPECT_EQ(r.app.prefsWin.PushSaveEnabled, c.saveEnabled);
+        EXPECT_FALSE(r.app.prefsWin.PushSaveEnabled);
     }
 }
 

@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QtMath>
+
+#include <functional>
 
 namespace cvn::testing {
 namespace {
@@ -40,6 +46,26 @@ protected:
     static void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+    }
+
+    // Brings a window to the front, as a click on it does.
+    static void activate(QWidget* target) {
+        target->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(target));
+        settle();
+    }
+
+    // The window in front on its "ASAS" tab, the text typed over the turn
+    // limit, which keeps the focus.
+    WindowPrefs& typeIntoTheTurnLimit(const char* text) {
+        app.pPanel = Corvane::kTabAsas;
+        WindowPrefs& w = open();
+        activate(&w);
+        w.FieldTurn->setFocus();
+        settle();
+        w.FieldTurn->selectAll();
+        QTest::keyClicks(w.FieldTurn, QString::fromUtf8(text));
+        return w;
     }
 
     static void click(PrefsList* list, int row, int column) {
@@ -146,16 +172,6 @@ TEST_F(PrefsWindowUi, EditsCellsInPlaceWithTheKeyboard) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.PushSave->isEnabled());
 
-    // Esc in the editor puts the cell back as it was.
-    click(list, 2, 1);
-    edit = editor(list);
-    ASSERT_NE(edit, nullptr);
-    QTest::keyClicks(edit, QStringLiteral("XX"));
-    QTest::keyClick(edit, Qt::Key_Escape);
-    settle();
-    EXPECT_EQ(shown(list, 2, 1), "LSZB");
-    EXPECT_TRUE(w.isVisible());
-
     // New adds a numbered row with its first cell open.
     QTest::mouseClick(w.PushNew, Qt::LeftButton);
     settle();
@@ -163,6 +179,30 @@ TEST_F(PrefsWindowUi, EditsCellsInPlaceWithTheKeyboard) {
     EXPECT_EQ(shown(list, 4, 0), "5");
     EXPECT_NE(editor(list), nullptr);
     EXPECT_EQ(app.listrow, 4);
+}
+
+// Esc closes the window without taking anything over, also while a cell is
+// being edited: one press, and the run that the opening paused goes on.
+TEST_F(PrefsWindowUi, EscInACellEditorClosesTheWindow) {
+    app.pPanel = Corvane::kTabAerodromes;
+    window().PushRunBrkCont->click();
+    ASSERT_TRUE(app.fRun);
+    WindowPrefs& w = open();
+    ASSERT_TRUE(app.fBreak);
+    click(w.ListboxAD, 2, 1);
+    QLineEdit* edit = editor(w.ListboxAD);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("XX"));
+    QPointer<WindowPrefs> window = &w;
+    const int beeps = platform.beeps;
+    QTest::keyClick(edit, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(app.wPrefs);
+    EXPECT_FALSE(app.fBreak);
+    EXPECT_EQ(app.adname[2], "LSZB");
+    // The cell left by the closing is not checked.
+    EXPECT_EQ(platform.beeps, beeps);
 }
 
 TEST_F(PrefsWindowUi, SaveRefusesAndShowsTheCellAtFault) {
@@ -225,6 +265,113 @@ TEST_F(PrefsWindowUi, ARefusedFieldKeepsTheFocus) {
     EXPECT_EQ(w.FieldTurn->text(), "30");
     EXPECT_EQ(QApplication::focusWidget(), w.FieldTurn);
     EXPECT_EQ(app.fld, "FieldTurn");
+}
+
+// A window brought to the front takes the focus from the preferences
+// window: the settings field being typed in is checked as when the user
+// moves to another control, and gets the focus back after a refusal.
+TEST_F(PrefsWindowUi, AFieldIsCheckedWhenAnotherWindowComesToTheFront) {
+    WindowPrefs& w = typeIntoTheTurnLimit("70");
+    activate(&window());
+    EXPECT_EQ(platform.boxTexts(), std::vector<QString>{"Sorry - turn-off more than 60\u00b0! "});
+    EXPECT_EQ(w.FieldTurn->text(), "30");
+    EXPECT_EQ(app.fld, "FieldTurn");
+    EXPECT_EQ(w.focusWidget(), w.FieldTurn);
+
+    // Back and away again with the value put back: it passes silently.
+    activate(&w);
+    EXPECT_EQ(app.fld, "FieldTurn");
+    activate(&window());
+    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(app.fld, "");
+}
+
+// The field being typed in is checked also when it loses the focus because
+// the window closes; nothing is taken over.
+TEST_F(PrefsWindowUi, AFieldIsCheckedWhenTheWindowCloses) {
+    struct Case {
+        const char* what;
+        std::function<void(WindowPrefs&)> close;
+    };
+    const Case cases[] = {
+        {"Esc in the field", [](WindowPrefs& w) { QTest::keyClick(w.FieldTurn, Qt::Key_Escape); }},
+        {"Control+\".\" in the field",
+         [](WindowPrefs& w) { QTest::keyClick(w.FieldTurn, Qt::Key_Period, Qt::ControlModifier); }},
+        {"the close box", [](WindowPrefs& w) { w.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.boxes.clear();
+        WindowPrefs& w = typeIntoTheTurnLimit("70");
+        QPointer<WindowPrefs> window = &w;
+        c.close(w);
+        settle();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(app.wPrefs);
+        EXPECT_EQ(platform.boxTexts(), std::vector<QString>{"Sorry - turn-off more than 60\u00b0! "});
+        EXPECT_EQ(app.pTurn, 30);
+    }
+}
+
+// A refusal's notice comes to the front and so takes the focus from the
+// field once more: that starts no second check and no second notice.
+TEST_F(PrefsWindowUi, TheNoticeOfARefusalStartsNoFurtherCheck) {
+    WindowPrefs& w = typeIntoTheTurnLimit("70");
+    QWidget notice;
+    notice.resize(200, 80);
+    platform.onBeep = [&notice] {
+        notice.show();
+        activate(&notice);
+    };
+    w.close();
+    settle();
+    platform.onBeep = nullptr;
+    EXPECT_EQ(platform.boxTexts(), std::vector<QString>{"Sorry - turn-off more than 60\u00b0! "});
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_FALSE(app.wPrefs);
+}
+
+// The lists show rows a line of their font high with the style's margins,
+// as many as their height holds, under underlined headings; the cells and
+// their editor are not underlined.
+TEST_F(PrefsWindowUi, ListsShowLineHighRowsUnderUnderlinedHeadings) {
+    app.pPanel = Corvane::kTabNavaids;
+    WindowPrefs& w = open();
+    Corvane::TextList& navaids = app.prefsWin.ListboxNavaids;
+    while (navaids.rowCount() < 999) navaids.addRow(QString::number(navaids.rowCount() + 1));
+    w.showData();
+    settle();
+
+    for (PrefsList* list : {w.ListboxAircraft, w.ListboxAD, w.ListboxFlights, w.ListboxNavaids}) {
+        SCOPED_TRACE(list->model()->headerData(1, Qt::Horizontal).toString().toStdString());
+        const QFont cells = list->cellFont(0, 1);
+        EXPECT_FALSE(cells.underline());
+        EXPECT_EQ(cells.pixelSize(), 10);
+        const int margins = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, list);
+        EXPECT_EQ(list->verticalHeader()->defaultSectionSize(), qCeil(QFontMetricsF(cells).height()) + margins);
+        EXPECT_TRUE(list->horizontalHeader()->font().underline());
+        EXPECT_EQ(list->height(), 198);
+    }
+
+    // The list's own height holds as many whole rows as fit in it.
+    PrefsList* list = w.ListboxNavaids;
+    const int rowHeight = list->rowHeight(0);
+    const int fitting = list->viewport()->height() / rowHeight;
+    EXPECT_GE(fitting, 10);
+    int whole = 0;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 1)))) ++whole;
+    }
+    EXPECT_EQ(whole, fitting);
+
+    click(list, 1, 1);
+    ASSERT_NE(editor(list), nullptr);
+    EXPECT_FALSE(editor(list)->font().underline());
+
+    for (const QTableWidget* disabled : {w.ListboxEmer, w.ListboxRest}) {
+        EXPECT_TRUE(disabled->horizontalHeader()->font().underline());
+        EXPECT_EQ(disabled->height(), 198);
+    }
 }
 
 TEST_F(PrefsWindowUi, EscClosesReturnDoesNot) {

@@ -20,10 +20,17 @@ namespace cvn::testing {
 class UiTestPlatform : public TestPlatform {
 public:
     std::function<void(ViewChange, qint64)> onViewChanged;
+    // Runs at every beep, after it is counted: a refusal beeps before its
+    // notice shows.
+    std::function<void()> onBeep;
 
     void pumpEvents() override {
         QCoreApplication::processEvents();
         TestPlatform::pumpEvents();
+    }
+    void beep() override {
+        TestPlatform::beep();
+        if (onBeep) onBeep();
     }
     void viewChanged(ViewChange change, qint64 index) override {
         TestPlatform::viewChanged(change, index);

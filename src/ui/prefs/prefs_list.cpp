@@ -3,11 +3,39 @@
 #include "ui/main/row_list.h"
 #include "ui/main/widget_kit.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QtMath>
 
 namespace cvn {
+
+namespace {
+
+constexpr char16_t kEscape = 27;
+
+// The lists' type size; the row numbers of the "#" column take one size
+// less, so that every number up to 999 shows whole in its 20 pixels.
+constexpr int kListPixels = 10;
+constexpr int kNumberPixels = 9;
+
+}  // namespace
+
+void setPrefsListLook(QTableView& list) {
+    QFont font = systemFont(TextLook{kListPixels, false, false, true});
+    list.setFont(font);
+    list.horizontalHeader()->setFont(font);
+    // A row is a line of the cells' text with the style's margins above and
+    // below it, not as high as the style's header section: the list's
+    // height then holds eleven rows rather than six.
+    font.setUnderline(false);
+    const int margins = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &list);
+    list.verticalHeader()->setMinimumSectionSize(0);
+    list.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list.verticalHeader()->setDefaultSectionSize(qCeil(QFontMetricsF(font).height()) + margins);
+}
 
 PrefsListModel::PrefsListModel(Corvane::TextList& list, QStringList headings, QObject* parent)
     : QAbstractTableModel(parent), list_(list), headings_(std::move(headings)) {
@@ -76,6 +104,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
+        editor->setFont(cellFont(index));
         view_.editor_ = editor;
         const qint64 row = index.row();
         const qint64 column = index.column();
@@ -93,27 +122,41 @@ public:
         if (edit->text() != text) edit->setText(text);
     }
 
+    // The font a cell's text is drawn in, and its editor's.
+    QFont cellFont(const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        option.font = view_.font();
+        initStyleOption(&option, index);
+        return option.font;
+    }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QLineEdit*>(object);
         if (editor != nullptr && event->type() == QEvent::KeyPress) {
+            // Tab moves on to the next cell and Esc closes the window: both
+            // are the window's keys, also while a cell is being edited.
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
                 if (view_.events_.key) view_.events_.key(QStringLiteral("\t"));
                 return true;
             }
             if (key == Qt::Key_Escape) {
-                const QModelIndex cell = view_.editedCell_;
-                if (editor->text() != view_.textAtOpening_ && cell.isValid() && view_.events_.cellTextChange) {
-                    editor->setText(view_.textAtOpening_);
-                    view_.events_.cellTextChange(cell.row(), cell.column(), view_.textAtOpening_);
-                }
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                if (view_.events_.key) view_.events_.key(QString(QChar(kEscape)));
                 return true;
             }
         }
         return RowPaintDelegate::eventFilter(object, event);
+    }
+
+    // The cells are drawn without the headings' underline (the row colours'
+    // painter sees to that), the row numbers a size smaller.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        RowPaintDelegate::initStyleOption(option, index);
+        if (index.column() == 0) {
+            option->font.setPixelSize(kNumberPixels);
+            option->fontMetrics = QFontMetrics(option->font);
+        }
     }
 
 private:
@@ -128,7 +171,7 @@ PrefsList::PrefsList(const Corvane& app, Corvane::TextList& list, const QStringL
       events_(std::move(events)) {
     setModel(model_);
     setItemDelegate(new PrefsCellDelegate(app, *this));
-    setFont(systemFont(TextLook{10}));
+    setPrefsListLook(*this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -148,6 +191,11 @@ PrefsList::PrefsList(const Corvane& app, Corvane::TextList& list, const QStringL
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { list_.selectRow(current.isValid() ? current.row() : -1); });
+}
+
+QFont PrefsList::cellFont(qint64 row, qint64 column) const {
+    return static_cast<const PrefsCellDelegate*>(itemDelegate())
+        ->cellFont(model_->index(static_cast<int>(row), static_cast<int>(column)));
 }
 
 void PrefsList::openCell(qint64 row, qint64 column) {
@@ -181,7 +229,6 @@ bool PrefsList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     if (editedCell_.isValid() && editedCell_ == QPersistentModelIndex(index)) return false;
     if (!QTableView::edit(index, trigger, event)) return false;
     editedCell_ = index;
-    textAtOpening_ = index.data(Qt::EditRole).toString();
     if (events_.cellGotFocus) events_.cellGotFocus(index.row(), index.column());
     return true;
 }

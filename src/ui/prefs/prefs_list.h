@@ -39,21 +39,25 @@ private:
     int shownRows_ = 0;
 };
 
+// The look of every list of the preferences window: the type size of the
+// layout, underlined headings, rows a line of text high.
+void setPrefsListLook(QTableView& list);
+
 // What the list reports of the user's editing, by row and column.
 struct PrefsListEvents {
     std::function<void(qint64 row, qint64 column)> cellClick;
     std::function<void(qint64 row, qint64 column)> cellGotFocus;
     std::function<void(qint64 row, qint64 column, const QString& text)> cellTextChange;
     std::function<void(qint64 row, qint64 column)> cellLostFocus;
-    // A key that the in-place editor hands to the window (Tab).
+    // A key that the in-place editor hands to the window (Tab, Esc).
     std::function<void(const QString& key)> key;
 };
 
 // A multi-column list with in-place editing of one cell at a time: the
 // editor opens only when the window asks for it, every change of its text
 // is reported at once, and the editor's closing is reported as the cell
-// losing the focus. Tab in the editor goes to the window; Esc puts the
-// cell's text back as it was when the editor opened; Return keeps the edit.
+// losing the focus. Tab and Esc in the editor go to the window, as they do
+// everywhere in it; Return keeps the edit.
 // Rows alternate in the colours of the application's palette.
 class PrefsList : public QTableView {
 public:
@@ -66,6 +70,8 @@ public:
     bool editing() const { return editedCell_.isValid(); }
     // The in-place editor while a cell is being edited, else null.
     QLineEdit* cellEditor() const { return editing() ? editor_.data() : nullptr; }
+    // The font a cell's text is drawn in.
+    QFont cellFont(qint64 row, qint64 column) const;
     // The row the user selected, as the logic keeps it.
     void showSelection(qint64 row);
 
@@ -80,7 +86,6 @@ private:
     PrefsListEvents events_;
     QPersistentModelIndex editedCell_;
     QPointer<QLineEdit> editor_;
-    QString textAtOpening_;
 };
 
 }  // namespace cvn

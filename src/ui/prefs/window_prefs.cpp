@@ -25,11 +25,11 @@ constexpr Corvane::PrefsField kFields[] = {Corvane::PrefsField::Turn, Corvane::P
                                            Corvane::PrefsField::Ahead, Corvane::PrefsField::Aside,
                                            Corvane::PrefsField::Speed};
 
-// Focus changes that come from the window's activation or a pop-up's list
-// are no moves of the user from one control to another.
-bool movesFocus(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-           reason != Qt::MenuBarFocusReason;
+// The focus leaves a field for another control or another window. A pop-up
+// (a pop-up menu's list, the field's own context menu, a menu of the menu
+// bar, whose Edit commands act on the field) only borrows it.
+bool leavesField(Qt::FocusReason reason) {
+    return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
 }  // namespace
@@ -208,7 +208,27 @@ void WindowPrefs::carryOutRequests() {
     }
 }
 
+void WindowPrefs::leaveField(Corvane::PrefsField which) {
+    // A refusal's notice is a window of its own: taking the focus to the
+    // front, it must not start the check again.
+    if (checkingField_) return;
+    checkingField_ = true;
+    handle([&] { app_.PrefsField_LostFocus(which); });
+    checkingField_ = false;
+}
+
+void WindowPrefs::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The tab panel, shown before the window, has laid out its pages.
+    if (!pagePlaces_.empty()) placePageControls();
+}
+
 void WindowPrefs::closeEvent(QCloseEvent* event) {
+    // The field being typed in loses the focus with the window: it is
+    // checked as on any other way out of it, before the window closes.
+    for (const Corvane::PrefsField which : kFields) {
+        if (focusWidget() == field(which) && app_.fld == Corvane::prefsFieldName(which)) leaveField(which);
+    }
     if (app_.wPrefs) app_.guarded([&] { app_.PrefsEvent_Close(); });
     app_.prefsWin.closeRequested = false;
     application_.windowClosed(this);
@@ -243,9 +263,9 @@ bool WindowPrefs::eventFilter(QObject* watched, QEvent* event) {
             handle([&] { app_.PrefsField_GotFocus(which); });
             // After the click that brought the focus, which would place the cursor.
             QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-        } else if (event->type() == QEvent::FocusOut && movesFocus(static_cast<QFocusEvent*>(event)->reason()) &&
+        } else if (event->type() == QEvent::FocusOut && leavesField(static_cast<QFocusEvent*>(event)->reason()) &&
                    app_.wPrefs) {
-            handle([&] { app_.PrefsField_LostFocus(which); });
+            leaveField(which);
         }
         break;
     }

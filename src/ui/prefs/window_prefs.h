@@ -4,6 +4,10 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
+
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -70,6 +74,7 @@ public:
     QLineEdit* field(Corvane::PrefsField which) const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,17 +85,29 @@ private:
     void createListTab(QWidget* page, qint64 tab, PrefsList*& list, Corvane::TextList& texts,
                        const QStringList& headings, const QList<int>& widths, int left, int width);
     QWidget* page(qint64 tab) const;
+    void put(QWidget* widget, int left, int top, int width, int height);
+    // Moves the controls of the pages to their places once the tab panel
+    // shows where its pages begin.
+    void placePageControls();
     // Runs a handler of the logic, then shows what it left.
     template <typename F>
     void handle(F&& action);
     void showPopup(QComboBox* popup, const Corvane::PrefsWindowData::Popup& data);
     void carryOutRequests();
+    // The focus has left a settings field: its check runs, once.
+    void leaveField(Corvane::PrefsField which);
 
     Application& application_;
     Corvane& app_;
     QPoint pageOrigin_;
+    struct PagePlace {
+        QPointer<QWidget> widget;
+        QRect rect;  // in the window's content area
+    };
+    std::vector<PagePlace> pagePlaces_;
     int depth_ = 0;
     bool showing_ = false;
+    bool checkingField_ = false;
 };
 
 template <typename F>

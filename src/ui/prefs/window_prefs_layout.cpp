@@ -21,8 +21,10 @@ namespace {
 // for the controls on a page of the tab panel.
 constexpr int kTabLeft = 25;
 constexpr int kTabTop = 20;
-// A one-line control is at least this high, so that its text is not cut.
-constexpr int kLineHeight = 20;
+// The heights of the fields, and of the pop-ups and Reset; their font sizes
+// are chosen so that their texts show whole in them.
+constexpr int kFieldHeight = 16;
+constexpr int kPopupHeight = 18;
 
 QFont fontOf(int points, bool italic = false) {
     TextLook look;
@@ -71,6 +73,7 @@ QLabel* makePicture(QWidget* parent, const char* file, int width, int height) {
 
 QTableWidget* makeDisabledList(QWidget* parent, const QStringList& headings, const QList<int>& widths) {
     auto* list = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+    setPrefsListLook(*list);
     list->setHorizontalHeaderLabels(headings);
     list->verticalHeader()->hide();
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -85,9 +88,21 @@ QTableWidget* makeDisabledList(QWidget* parent, const QStringList& headings, con
 
 QWidget* WindowPrefs::page(qint64 tab) const { return TabPrefs->widget(static_cast<int>(tab)); }
 
-// Puts a control on a page at its place in window coordinates.
-static void put(QWidget* widget, const QPoint& pageOrigin, int left, int top, int width, int height) {
-    widget->setGeometry(left - pageOrigin.x(), top - pageOrigin.y(), width, height);
+// Puts a control on a page at its place in window coordinates. Where the
+// pages begin is the tab panel's to say once it has laid them out, at its
+// first showing: until then an estimate stands, and the place is kept.
+void WindowPrefs::put(QWidget* widget, int left, int top, int width, int height) {
+    const QRect place(left, top, width, height);
+    widget->setGeometry(place.translated(-pageOrigin_));
+    pagePlaces_.push_back({widget, place});
+}
+
+void WindowPrefs::placePageControls() {
+    const QPoint origin = page(Corvane::kTabGeneral)->parentWidget()->mapTo(centralWidget(), QPoint());
+    for (const PagePlace& place : pagePlaces_) {
+        if (place.widget) place.widget->setGeometry(place.rect.translated(-origin));
+    }
+    pagePlaces_.clear();
 }
 
 void WindowPrefs::createListTab(QWidget* onPage, qint64 tab, PrefsList*& list, Corvane::TextList& texts,
@@ -107,7 +122,7 @@ void WindowPrefs::createListTab(QWidget* onPage, qint64 tab, PrefsList*& list, C
     };
     events.key = [this](const QString& key) { handle([&] { app_.PrefsEvent_KeyDown(key, false); }); };
     list = new PrefsList(app_, texts, headings, widths, std::move(events), onPage);
-    put(list, pageOrigin_, left, 70, width, 198);
+    put(list, left, 70, width, 198);
 }
 
 void WindowPrefs::CreateControls() {
@@ -122,15 +137,12 @@ void WindowPrefs::CreateControls() {
     }
     // Where a page's own origin lies in the window: below the tabs.
     pageOrigin_ = QPoint(kTabLeft + 1, kTabTop + TabPrefs->tabBar()->sizeHint().height() + 1);
-    auto place = [&](QWidget* widget, int left, int top, int width, int height) {
-        put(widget, pageOrigin_, left, top, width, height);
-    };
 
     Corvane::PrefsWindowData& data = app_.prefsWin;
     createListTab(page(Corvane::kTabAerodromes), Corvane::kTabAerodromes, ListboxAD, data.ListboxAD,
                   {"#", "Name", "Latitude", "Longitude", "Altitude"}, {20, 95, 100, 100, 80}, 170, 410);
-    ListboxEmer = makeDisabledList(page(7), {"#", "Flight", "Reason"}, {20, 70, 100});
-    place(ListboxEmer, 275, 70, 200, 198);
+    ListboxEmer = makeDisabledList(page(Corvane::kTabEmergencies), {"#", "Flight", "Reason"}, {20, 70, 100});
+    put(ListboxEmer, 275, 70, 200, 198);
     createListTab(page(Corvane::kTabAircraft), Corvane::kTabAircraft, ListboxAircraft, data.ListboxAircraft,
                   {"#", "Type", "Climb Speed", "Cruise Speed", "Descent Speed", "Max Altitude", "ROC", "ROD", "MTOW"},
                   {20, 60, 80, 80, 85, 80, 60, 60, 80}, 65, 620);
@@ -141,7 +153,7 @@ void WindowPrefs::CreateControls() {
                                    {"#", "Name", "Type", "Lat", "Long", "Corner", "Radius", "Min Alt", "Max Alt",
                                     "Time Start", "Time End", ""},
                                    {20, 85, 60, 60, 60, 50, 50, 50, 50, 80, 80, 15});
-    place(ListboxRest, 45, 70, 660, 198);
+    put(ListboxRest, 45, 70, 660, 198);
     createListTab(page(Corvane::kTabNavaids), Corvane::kTabNavaids, ListboxNavaids, data.ListboxNavaids,
                   {"#", "Name", "Lat", "Long"}, {20, 60, 80, 80}, 248, 255);
 
@@ -153,53 +165,53 @@ void WindowPrefs::CreateControls() {
     LabelSimSpeed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Its explanation is longer than a line: it wraps within the label.
     LabelSimSpeed->setWordWrap(true);
-    place(LabelSimSpeed, 240, 118, 120, 57);
+    put(LabelSimSpeed, 240, 118, 120, 57);
     FieldSpeed = makeEditField(scenarios, QStringLiteral("60"));
-    place(FieldSpeed, 185, 115, 45, kLineHeight);
-    place(makeTextLabel(scenarios, QStringLiteral("Simulation speed:")), 59, 115, 100, 20);
+    put(FieldSpeed, 185, 115, 45, kFieldHeight);
+    put(makeTextLabel(scenarios, QStringLiteral("Simulation speed:")), 59, 115, 100, 20);
     PopupScenarios = makePopup(scenarios);
-    place(PopupScenarios, 185, 76, 170, kLineHeight);
-    place(makeTextLabel(scenarios, QStringLiteral("Scenario name:")), 59, 75, 100, 20);
+    put(PopupScenarios, 185, 76, 170, kPopupHeight);
+    put(makeTextLabel(scenarios, QStringLiteral("Scenario name:")), 59, 75, 100, 20);
 
     CheckUpdate = new QCheckBox(QStringLiteral(" Check for updated Corvane versions."), general);
     CheckUpdate->setChecked(true);
     CheckUpdate->setFocusPolicy(Qt::ClickFocus);
-    place(CheckUpdate, 58, 75, 310, 20);
-    place(makeTextLabel(general, QStringLiteral("Set all Corvane preferences to default values:")), 60, 105, 230, 20);
+    put(CheckUpdate, 58, 75, 310, 20);
+    put(makeTextLabel(general, QStringLiteral("Set all Corvane preferences to default values:")), 60, 105, 230, 20);
     PushReset = makeFocusButton(general, QStringLiteral("Reset"), 11);
-    place(PushReset, 302, 106, 76, kLineHeight);
+    put(PushReset, 302, 106, 76, kPopupHeight);
 
-    place(makeTextLabel(asas, QStringLiteral("Hot-zone ahead:")), 59, 215, 110, 20);
+    put(makeTextLabel(asas, QStringLiteral("Hot-zone ahead:")), 59, 215, 110, 20);
     FieldAside = makeEditField(asas, QStringLiteral("0"));
-    place(FieldAside, 185, 246, 45, kLineHeight);
-    place(makeTextLabel(asas, QStringLiteral("minutes   (min 1' / max 10')"), true), 235, 215, 150, 20);
-    place(makeTextLabel(asas, QStringLiteral("Hot-zone aside:")), 59, 245, 110, 20);
-    place(makeTextLabel(asas, QStringLiteral("NM   (min 1NM / max 10NM)"), true), 235, 245, 150, 20);
-    place(makeTextLabel(asas, QStringLiteral("Avoidance rule set:")), 59, 75, 110, 20);
+    put(FieldAside, 185, 246, 45, kFieldHeight);
+    put(makeTextLabel(asas, QStringLiteral("minutes   (min 1' / max 10')"), true), 235, 215, 150, 20);
+    put(makeTextLabel(asas, QStringLiteral("Hot-zone aside:")), 59, 245, 110, 20);
+    put(makeTextLabel(asas, QStringLiteral("NM   (min 1NM / max 10NM)"), true), 235, 245, 150, 20);
+    put(makeTextLabel(asas, QStringLiteral("Avoidance rule set:")), 59, 75, 110, 20);
     PopupRules = makePopup(asas);
-    place(PopupRules, 185, 76, 80, kLineHeight);
-    place(makeTextLabel(asas, QStringLiteral("Turn limit:")), 59, 145, 110, 20);
-    place(makeTextLabel(asas, QStringLiteral("Level-change step:")), 59, 175, 110, 20);
+    put(PopupRules, 185, 76, 80, kPopupHeight);
+    put(makeTextLabel(asas, QStringLiteral("Turn limit:")), 59, 145, 110, 20);
+    put(makeTextLabel(asas, QStringLiteral("Level-change step:")), 59, 175, 110, 20);
     FieldTurn = makeEditField(asas, QStringLiteral("0"));
-    place(FieldTurn, 185, 146, 45, kLineHeight);
+    put(FieldTurn, 185, 146, 45, kFieldHeight);
     FieldLvlch = makeEditField(asas, QStringLiteral("0"));
-    place(FieldLvlch, 185, 176, 45, kLineHeight);
-    place(makeTextLabel(asas, QStringLiteral("ft   (min 500ft, max 1'000ft)"), true), 235, 175, 150, 20);
-    place(makeTextLabel(asas, QStringLiteral("\u00b0   (min 5\u00b0 / max 60\u00b0)"), true), 235, 145, 150, 20);
-    place(makeTextLabel(asas, QStringLiteral("Avoidance trial order:")), 59, 105, 110, 20);
+    put(FieldLvlch, 185, 176, 45, kFieldHeight);
+    put(makeTextLabel(asas, QStringLiteral("ft   (min 500ft, max 1'000ft)"), true), 235, 175, 150, 20);
+    put(makeTextLabel(asas, QStringLiteral("\u00b0   (min 5\u00b0 / max 60\u00b0)"), true), 235, 145, 150, 20);
+    put(makeTextLabel(asas, QStringLiteral("Avoidance trial order:")), 59, 105, 110, 20);
     PopupOrder = makePopup(asas);
-    place(PopupOrder, 185, 106, 80, kLineHeight);
+    put(PopupOrder, 185, 106, 80, kPopupHeight);
     FieldAhead = makeEditField(asas, QStringLiteral("0"));
-    place(FieldAhead, 185, 216, 45, kLineHeight);
-    place(makePicture(asas, "kondensstreifenEve.jpg", 280, 185), 405, 75, 280, 185);
-    place(makePicture(general, "KondensMoon.jpg", 280, 185), 405, 75, 280, 185);
-    place(makePicture(scenarios, "kondensationsstreifen.jpg", 280, 185), 405, 75, 280, 185);
+    put(FieldAhead, 185, 216, 45, kFieldHeight);
+    put(makePicture(asas, "kondensstreifenEve.jpg", 280, 185), 405, 75, 280, 185);
+    put(makePicture(general, "KondensMoon.jpg", 280, 185), 405, 75, 280, 185);
+    put(makePicture(scenarios, "kondensationsstreifen.jpg", 280, 185), 405, 75, 280, 185);
 
-    LabelEgg = makeTextLabel(page(7), QStringLiteral("*"));
+    LabelEgg = makeTextLabel(page(Corvane::kTabEmergencies), QStringLiteral("*"));
     LabelEgg->setFont(fontOf(9));
     LabelEgg->setAlignment(Qt::AlignCenter);
     LabelEgg->setToolTip(QStringLiteral("You found the Easter egg! Happy landings, Tamsel"));
-    place(LabelEgg, 705, 280, 12, 12);
+    put(LabelEgg, 705, 280, 12, 12);
 
     PushSave = makeFocusButton(content, QStringLiteral("Save"));
     PushSave->setGeometry(625, 330, 100, 20);
