@@ -5,6 +5,8 @@
 #include "scenario_run.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace cvn::testing {
 namespace {
@@ -162,8 +164,40 @@ INSTANTIATE_TEST_SUITE_P(BothWays, HotZone, ::testing::Values(false, true),
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Every moving flight of busy scenarios at several moments: both ways give
-// the same hot zone to the last bit, marker included.
+// Flight f's hot zone up to its end marker.
+struct Prediction {
+    std::vector<double> lat, lon;
+    std::vector<qint64> alt;
+};
+
+Prediction predict(Corvane& app, qint64 f, bool hoisted) {
+    app.fFastConflict = hoisted;
+    app.App31CreateHotzone(f);
+    Prediction p;
+    for (qint64 s = 1; s <= app.hotmax; ++s) {
+        p.lat.push_back(app.hotlat(f, s));
+        p.lon.push_back(app.hotlong(f, s));
+        p.alt.push_back(app.hotalt(f, s));
+        if (app.hotlat(f, s) == 99.0) break;
+    }
+    return p;
+}
+
+// Both ways give the same hot zone to the last bit, marker included.
+void expectSameBits(Corvane& app, qint64 f, const std::string& where) {
+    const Prediction stepByStep = predict(app, f, false);
+    const Prediction hoisted = predict(app, f, true);
+    ASSERT_EQ(stepByStep.lat.size(), hoisted.lat.size()) << where;
+    for (std::size_t k = 0; k < stepByStep.lat.size(); ++k) {
+        const std::string at = where + " flight " + std::to_string(f + 1) + " s " + std::to_string(k + 1);
+        ASSERT_TRUE(sameBits(stepByStep.lat[k], hoisted.lat[k])) << at;
+        if (stepByStep.lat[k] == 99.0) break;
+        ASSERT_TRUE(sameBits(stepByStep.lon[k], hoisted.lon[k])) << at;
+        ASSERT_EQ(stepByStep.alt[k], hoisted.alt[k]) << at;
+    }
+}
+
+// Every moving flight of busy scenarios at several moments.
 TEST(HotZoneBothWays, SameToTheLastBit) {
     const struct {
         const char* scenario;
@@ -180,29 +214,48 @@ TEST(HotZoneBothWays, SameToTheLastBit) {
             if (cycle % 7 != 0) continue;
             for (qint64 f = 0; f <= app.flightname.ubound(); ++f) {
                 if (!app.isMoving(f)) continue;
-                app.fFastConflict = false;
-                app.App31CreateHotzone(f);
-                std::vector<double> lat, lon;
-                std::vector<qint64> alt;
-                for (qint64 s = 1; s <= app.hotmax; ++s) {
-                    lat.push_back(app.hotlat(f, s));
-                    lon.push_back(app.hotlong(f, s));
-                    alt.push_back(app.hotalt(f, s));
-                    if (app.hotlat(f, s) == 99.0) break;
-                }
-                app.fFastConflict = true;
-                app.App31CreateHotzone(f);
-                for (std::size_t k = 0; k < lat.size(); ++k) {
-                    const qint64 s = static_cast<qint64>(k) + 1;
-                    ASSERT_TRUE(sameBits(lat[k], app.hotlat(f, s))) << c.scenario << " flight " << f + 1 << " s " << s;
-                    if (lat[k] == 99.0) break;
-                    ASSERT_TRUE(sameBits(lon[k], app.hotlong(f, s))) << c.scenario << " flight " << f + 1 << " s " << s;
-                    ASSERT_EQ(alt[k], app.hotalt(f, s)) << c.scenario << " flight " << f + 1 << " s " << s;
-                }
+                expectSameBits(app, f, c.scenario);
                 ++compared;
             }
         }
         EXPECT_GT(compared, 20) << c.scenario;
+    }
+}
+
+// Legs where the choice between the course angle and its supplement is
+// awkward: destinations whose colatitude lies on a half of a thousandth of a
+// degree (the acute course then ends on the rounding boundary every second),
+// courses near a right angle, the poles, the date line, a leg shorter than
+// the hot zone.
+using HotZoneLegs = ConflictFixture;
+
+TEST_F(HotZoneLegs, SameToTheLastBitOnAwkwardLegs) {
+    const struct {
+        const char* what;
+        double lat, lon, destLat, destLong;
+    } legs[] = {
+        {"north-east to a half", 46.0, 7.0, 47.0005, 12.0},
+        {"east along a half", 47.0005, 7.0, 47.0005, 15.0},
+        {"west along a half", 47.0005, 15.0, 47.0005, 7.0},
+        {"east just north of a half", 47.0006, 7.0, 47.0005, 9.0},
+        {"east along a southern half", -33.8665, 151.0, -33.8665, 160.0},
+        {"across the date line to a half", 10.0, 179.6, 10.0005, -179.0},
+        {"over the pole", 89.5, 0.0, 89.9995, 120.0},
+        {"along the equator's half", 0.0005, 10.0, 0.0005, 14.0},
+        {"short leg to a half", 46.0, 7.0, 46.0005, 7.3},
+    };
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg.what);
+        addAerodrome("AAAA", leg.lat, leg.lon);
+        addAerodrome("BBBB", leg.destLat, leg.destLong);
+        const qint64 f = addFlight("AWK1", "A320", "AAAA", "BBBB", 10000);
+        buildRoutes();
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOD")));
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOC")));
+        app.routealt(f, 1) = 10000;
+        app.flightphase[f] = QStringLiteral("cruise");
+        expectSameBits(app, f, leg.what);
+        SetUp();
     }
 }
 
