@@ -146,8 +146,8 @@ TEST(CourseSide, QuickChoiceAgreesWithTheExactOneWhereverItDecides) {
     for (const Family& family : kFamilies) {
         SCOPED_TRACE(family.name);
         const Tally tally = run(t.app, family, SupplementTest());
-        std::cout << "[ legs     ] " << family.name << ": " << tally.legs << " legs, " << tally.noArc << " without arc, "
-                  << tally.supplement << " supplement, " << tally.given << " given, " << tally.unsolved
+        std::cout << "[ legs     ] " << family.name << ": " << tally.legs << " legs, " << tally.noArc
+                  << " without arc, " << tally.supplement << " supplement, " << tally.given << " given, " << tally.unsolved
                   << " unsolved, " << tally.undecided << " left to the exact test\n";
         EXPECT_EQ(tally.mismatches, 0) << tally.firstMismatch;
         EXPECT_GT(tally.supplement + tally.given, kLegsPerFamily / 2);
