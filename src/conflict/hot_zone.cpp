@@ -1,3 +1,4 @@
+#include "conflict/course_side.h"
 #include "conflict/prediction_state.h"
 #include "core/numbers.h"
 #include "geo/along_course.h"
@@ -263,15 +264,13 @@ private:
             reaimBySolver();
             return;
         }
-        const double gamma = gammaDeg / rad_;
-        const double c = std::acos(sinA_ * sinB_ * std::cos(gamma) + cosA_ * cosB_);
-        if (!(c > 0)) {
+        AimTriangle aim;
+        if (!aim.solve(b, sinB_, cosB_, sinA_, cosA_, gammaDeg / rad_, rad_)) {
             reaimBySolver();
             return;
         }
-        const double sinC = std::sin(c);
-        const double angle = std::asin(foldIntoUnit(sinA_ * std::sin(gamma) / sinC)) * rad_;
-        toNext_ = std::fabs(60 * (c * rad_));
+        const double angle = aim.angle;
+        toNext_ = std::fabs(60 * (aim.arc * rad_));
 
         // The track conversion, on the work set the solver would have left.
         if (angle == 0) {
@@ -286,22 +285,15 @@ private:
             reaimBySolver();
             return;
         }
-        const double b2 = b * rad_ / rad_;
-        const double sinB2 = b2 == b ? sinB_ : std::sin(b2);
-        const double cosB2 = b2 == b ? cosB_ : std::cos(b2);
-        const double c2 = c * rad_ / rad_;
-        const double sinC2 = c2 == c ? sinC : std::sin(c2);
-        const double alpha2 = angle / rad_;
-        const double a2 = std::acos(sinB2 * sinC2 * std::cos(alpha2) + cosB2 * std::cos(c2));
-        if (!(a2 > 0)) {
+        const CourseSide side = supplement_.decide(aim);
+        if (side == CourseSide::Unsolved) {
             reaimBySolver();
             return;
         }
-        const qint64 m = roundHalfAway(1000 * (a2 * rad_));
         double track;
-        if (m < targetRounded_) {
+        if (side == CourseSide::Supplement) {
             track = 180 - angle;
-        } else if (alpha2 * rad_ > 0) {
+        } else if (angle / rad_ * rad_ > 0) {
             track = angle;
         } else {
             track = 360 + angle;
@@ -329,9 +321,7 @@ private:
         const double a = targetSidea_ / rad_;
         sinA_ = std::sin(a);
         cosA_ = std::cos(a);
-        // The conversion compares against the colatitude as the solver
-        // writes it back.
-        targetRounded_ = roundHalfAway(1000 * (a * rad_));
+        supplement_.aimAt(a, rad_);
     }
 
     // The pair searches read these for every element.
@@ -352,7 +342,7 @@ private:
     double stepC_ = std::nan(""), sinStep_ = 0, cosStep_ = 0;
     qint64 target_ = -1;
     double targetLat_ = 0, targetLong_ = 0, targetSidea_ = 0, sinA_ = 0, cosA_ = 0;
-    qint64 targetRounded_ = 0;
+    SupplementTest supplement_;
     double toNext_ = 0;  // NM from the position to the next point
 };
 

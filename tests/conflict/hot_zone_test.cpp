@@ -6,6 +6,8 @@
 #include "scenario_run.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace cvn::testing {
 namespace {
@@ -249,6 +251,43 @@ TEST(HotZoneBothWays, SameToTheLastBit) {
             }
         }
         EXPECT_GT(compared, 20) << c.scenario;
+    }
+}
+
+// Legs where the choice between the course angle and its supplement is
+// awkward: destinations whose colatitude lies on a half of a thousandth of a
+// degree (the acute course then ends on the rounding boundary every second),
+// courses near a right angle, the poles, the date line, a leg shorter than
+// the hot zone.
+using HotZoneLegs = ConflictFixture;
+
+TEST_F(HotZoneLegs, SameToTheLastBitOnAwkwardLegs) {
+    const struct {
+        const char* what;
+        double lat, lon, destLat, destLong;
+    } legs[] = {
+        {"north-east to a half", 46.0, 7.0, 47.0005, 12.0},
+        {"east along a half", 47.0005, 7.0, 47.0005, 15.0},
+        {"west along a half", 47.0005, 15.0, 47.0005, 7.0},
+        {"east just north of a half", 47.0006, 7.0, 47.0005, 9.0},
+        {"east along a southern half", -33.8665, 151.0, -33.8665, 160.0},
+        {"across the date line to a half", 10.0, 179.6, 10.0005, -179.0},
+        {"over the pole", 89.5, 0.0, 89.9995, 120.0},
+        {"along the equator's half", 0.0005, 10.0, 0.0005, 14.0},
+        {"short leg to a half", 46.0, 7.0, 46.0005, 7.3},
+    };
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg.what);
+        addAerodrome("AAAA", leg.lat, leg.lon);
+        addAerodrome("BBBB", leg.destLat, leg.destLong);
+        const qint64 f = addFlight("AWK1", "A320", "AAAA", "BBBB", 10000);
+        buildRoutes();
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOD")));
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOC")));
+        app.routealt(f, 1) = 10000;
+        app.flightphase[f] = QStringLiteral("cruise");
+        ASSERT_NO_FATAL_FAILURE(expectBothWaysAgree(app, f, leg.what));
+        SetUp();
     }
 }
 
