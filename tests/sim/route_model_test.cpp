@@ -98,13 +98,13 @@ TEST_F(RouteModel, RemovingAGeneratedWaypointDeletesOnlyItsOwnNavaidRow) {
                    {"R0101", 0.5, 5, 0},
                    {"TOD", 0.75, 5, 0},
                    {"DEST", 1, 5, 0}});
-    auto addNavaid = [&](const char* name, bool generated) {
-        app.appendNavaid({QString::fromUtf8(name), 1, 2, generated});
+    auto addNavaid = [&](const char* name, bool generated, double lat = 1, double lon = 2) {
+        app.appendNavaid({QString::fromUtf8(name), lat, lon, generated});
     };
     addNavaid("R0101", false);  // a scenario navaid that happens to bear the name
     addNavaid("TOD", true);
     addNavaid("DEST", true);
-    addNavaid("R0101", true);
+    addNavaid("R0101", true, 0.5, 5);  // drawn where the point lies
 
     app.waypointRemove(f, 3);  // a profile marker has no row
     EXPECT_EQ(app.navid.count(), 4);
