@@ -364,6 +364,17 @@ public:
     void getACdata(const QString& type);
     void getCoord(const QString& code);
     qint64 getADalt(qint64 f, const QString& which);
+    // The same by the end of the route: "Orig" or "Dest".
+    enum class RouteEnd { Origin, Destination };
+    qint64 getADalt(qint64 f, RouteEnd end);
+    // The aerodrome rows of every flight's origin and destination (-1: the
+    // code is not in the table), looked up once when the initial routes are
+    // built: the cycle reads the elevations through them rather than
+    // searching the table by code. Emptied with the scenario tables; a
+    // flight beyond them is looked up by its code.
+    Column<qint64> flightorigad;
+    Column<qint64> flightdestad;
+    void resolveRouteEnds();
     qint64 getMaxAlt(qint64 f);
     void App13InitScenario();
     void App13InitRoutings();
