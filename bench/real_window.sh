@@ -97,7 +97,7 @@ if [ "$presses" -gt 0 ]; then
     echo "== menu latency, cores: $cores ==" >&2
     pinned "$cores" "$root/bench/menu_latency.sh" "$build" "$presses" |
       tee "$work/menu-$cores.log" | grep -E "^menu latency" || true
-    grep -E "^menu latency during the run" "$work/menu-$cores.log" | sed "s/^/$cores\t/" >>"$menu_summary" || true
+    grep -m1 -E "^menu latency during the run" "$work/menu-$cores.log" | sed "s/^/$cores\t/" >>"$menu_summary" || true
   done
 fi
 
