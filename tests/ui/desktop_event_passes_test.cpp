@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -23,13 +24,21 @@ namespace {
 
 using Clock = EventPacing::Clock;
 
-// The desktop's own platform, with every pass and pump noted.
+// The desktop's own platform, with every pass and pump noted, and the
+// user's folders in a temporary one.
 class NotedQtPlatform : public QtPlatform {
 public:
+    QString preferencesFolder() override { return home.path(); }
+    QString appDataFolder() override { return home.path(); }
+    QString desktopFolder() override { return home.path(); }
+    QString configFolder() override { return home.path(); }
+
+    QTemporaryDir home;
     std::function<void()> beforeEachPass;
     qint64 passes = 0;
     std::vector<qint64> pumpedAtPass;
     std::vector<Clock::time_point> pumpStarts;
+    Clock::time_point lastPumpEnd;
 
     bool eventsPending() override {
         ++passes;
@@ -40,6 +49,7 @@ public:
         pumpedAtPass.push_back(passes);
         pumpStarts.push_back(Clock::now());
         QtPlatform::pumpEvents();
+        lastPumpEnd = Clock::now();
     }
 };
 
@@ -47,9 +57,9 @@ TEST(DesktopEventPasses, WhatIsPressedDuringALongPairLoopTakesEffectAtTheNextPum
     const struct {
         const char* what;
         void (*press)(Corvane&);
-        qint64 tmrAfter;  // the clock after the cycle
+        bool restarts;  // else the clock stays where the cycle found it
     } cases[] = {
-        {"Stop", [](Corvane& app) { app.PushStop_Action(); }, 120},
+        {"Stop", [](Corvane& app) { app.PushStop_Action(); }, false},
         {"another scenario",
          [](Corvane& app) {
              app.platform().stopTimer(TimerId::Sim);
@@ -57,7 +67,7 @@ TEST(DesktopEventPasses, WhatIsPressedDuringALongPairLoopTakesEffectAtTheNextPum
              app.pScenario = QStringLiteral("Switzerland");
              app.App10Start();
          },
-         0},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,11 +76,12 @@ TEST(DesktopEventPasses, WhatIsPressedDuringALongPairLoopTakesEffectAtTheNextPum
         app.App02Definitions();
         app.PrefsDefaults();
         startScenario(app, QStringLiteral("Box"));
-        for (int k = 0; k < 2; ++k) app.App20MainLoop();
+        for (int k = 0; k < 6; ++k) app.App20MainLoop();
+        const qint64 clockBefore = app.tmr;
 
-        // Each pair of the third cycle takes a millisecond; the user presses
-        // at the pass right after its first pump, and the press waits in the
-        // window system's queue.
+        // Each pair of the seventh cycle takes a millisecond; the user
+        // presses at the pass right after a pump, well inside the interval,
+        // and the press waits in the window system's queue.
         const std::size_t pumpsBefore = platform.pumpedAtPass.size();
         qint64 pressedAt = 0;
         qint64 ranAt = 0;
@@ -78,7 +89,8 @@ TEST(DesktopEventPasses, WhatIsPressedDuringALongPairLoopTakesEffectAtTheNextPum
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const bool pumpedLastPass =
                 platform.pumpedAtPass.size() > pumpsBefore && platform.pumpedAtPass.back() == platform.passes - 1;
-            if (pressedAt != 0 || !pumpedLastPass) return;
+            const bool justPumped = Clock::now() - platform.lastPumpEnd < EventPacing::kPumpInterval / 2;
+            if (pressedAt != 0 || !pumpedLastPass || !justPumped) return;
             pressedAt = platform.passes;
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
@@ -103,7 +115,7 @@ TEST(DesktopEventPasses, WhatIsPressedDuringALongPairLoopTakesEffectAtTheNextPum
         // Within the interval and a pair or two: a few passes, not the cycle.
         EXPECT_LE(ranAt - pressedAt, 7);
         EXPECT_GT(ranAt, pressedAt) << "the pass right after the last pump did not wait";
-        EXPECT_EQ(app.tmr, c.tmrAfter);
+        EXPECT_EQ(app.tmr, c.restarts ? 0 : clockBefore);
         EXPECT_EQ(app.cycleDepth, 0);
     }
 }
