@@ -4,10 +4,15 @@
 # Builds REV (a git worktree in a temporary folder) and the working tree side
 # by side in Release, both with the working tree's benchmark source, runs the
 # two programs one after the other with the step profile off, and prints each
-# case's mean, 95th percentile and worst cycle and the ratio REV / working
-# tree (above 1: the working tree is faster). CORVANE_THREADS, when set, is
-# passed on to both programs. COMPARE_TREE_BUILD names a build folder of the
-# working tree to reuse (default: a fresh one); COMPARE_JOBS the build jobs.
+# case's mean, 95th percentile and worst cycle, the pumps of its event passes
+# per cycle and the ratio REV / working tree (above 1: the working tree is
+# faster). Each build's event passes are those of its own desktop
+# (desktop_passes.h): paced by the program's rule where the build has it,
+# else pumping at every pass as its desktop did, so that both figures
+# describe a program a user ran. CORVANE_THREADS and CORVANE_BENCH_CYCLES,
+# when set, are passed on to both programs. COMPARE_TREE_BUILD names a build
+# folder of the working tree to reuse (default: a fresh one); COMPARE_JOBS
+# the build jobs.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -62,7 +67,7 @@ for b in after["benchmarks"]:
     a = old.get(b["name"])
     if a is None:
         continue
-    for key in ("mean_ms", "p95_ms", "worst_ms", "cpu_s_per_h"):
+    for key in ("mean_ms", "p95_ms", "worst_ms", "cpu_s_per_h", "pumps/cycle"):
         if key in a and key in b and b[key] > 0:
             print(f"{b['name']:32} {key:12} {a[key]:12.1f} {b[key]:10.1f} {a[key] / b[key]:7.2f}")
 PY

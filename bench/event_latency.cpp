@@ -1,20 +1,21 @@
 // How long an event waits while cycles run: a 999-flight wide-area scenario
 // (the most an import holds) runs cycle after cycle on the thread of the
-// event loop, which lets events run between pairs as the program does
-// (QCoreApplication::processEvents at every pass); another thread posts an
+// event loop, which lets events run between pairs as the program does (the
+// desktop's paced event passes, desktop_passes.h); another thread posts an
 // event to that loop every few milliseconds, and the counters give the mean,
 // the 95th percentile and the longest wait from posting to handling, in
 // milliseconds. A menu that opens within 100 ms of its key needs the longest
 // wait well below that.
 //
-// Where a long wait comes from: the longest stretches of a cycle without an
-// event pass, at its start (the advance, the hot zones and the pair search's
-// set-up, before its first pass), between two passes, and at its end (the
+// Where a long wait comes from: the longest stretches of a cycle without a
+// pump, at its start (the advance, the hot zones and the pair search's
+// set-up, before its first pump), between two pumps, and at its end (the
 // departures, the flights list and the window's values, after the last
-// pass), with the longest hot-zone step of a cycle for comparison. After
+// pump), with the longest hot-zone step of a cycle for comparison. After
 // each cycle the radar is painted as the window paints it (display list over
 // the backdrop, on the offscreen platform), between cycles as in the
 // program, and the longest paint is reported too.
+#include "desktop_passes.h"
 #include "scenario_run.h"
 #include "wide_area.h"
 
@@ -59,41 +60,14 @@ double radarPaint(const cvn::Corvane& app, const QImage& backdrop) {
     return millisecondsBetween(start, Clock::now());
 }
 
-// The longest stretches without an event pass, over all cycles.
-struct Stretches {
-    double head = 0;
-    double between = 0;
-    double tail = 0;
-    double hotzones = 0;
-
-    void cycleBegins() {
-        passed_ = false;
-        last_ = Clock::now();
-    }
-    void pass() {
-        const Clock::time_point now = Clock::now();
-        double& longest = passed_ ? between : head;
-        longest = std::max(longest, millisecondsBetween(last_, now));
-        passed_ = true;
-        last_ = now;
-    }
-    void cycleEnds(const cvn::Corvane::CycleProfile& profile) {
-        if (passed_) tail = std::max(tail, millisecondsBetween(last_, Clock::now()));
-        hotzones = std::max(hotzones, profile.hotzones / 1000);
-    }
-
-private:
-    bool passed_ = false;
-    Clock::time_point last_;
-};
-
 void BM_EventLatencyDuringCycles(benchmark::State& state) {
     eventLoopApplication();
     const qint64 flights = state.range(0);
     const qint64 cycles = state.range(1);
     std::vector<double> waits;
     qint64 peak = 0;
-    Stretches stretches;
+    cvn::bench::PumpLog pumps;
+    double hotzones = 0;
     double paint = 0;
     for (auto _ : state) {
         cvn::testing::TestApp t(static_cast<std::uint64_t>(flights));
@@ -101,10 +75,7 @@ void BM_EventLatencyDuringCycles(benchmark::State& state) {
         cvn::testing::startScenario(t.app, QStringLiteral("Box"));
         cvn::testing::loadWideArea(t, flights);
         const QImage backdrop = cvn::radarBackdrop(t.app);
-        t.platform.onPump = [&stretches] {
-            stretches.pass();
-            QCoreApplication::processEvents();
-        };
+        cvn::bench::passLikeTheDesktop(t.platform, pumps);
 
         QObject receiver;
         std::atomic<bool> running{true};
@@ -126,9 +97,10 @@ void BM_EventLatencyDuringCycles(benchmark::State& state) {
             peak = std::max(peak, moving);
             cvn::Corvane::CycleProfile profile;
             t.app.cycleProfile = &profile;
-            stretches.cycleBegins();
+            pumps.cycleBegins();
             t.app.App20MainLoop();
-            stretches.cycleEnds(profile);
+            pumps.cycleEnds();
+            hotzones = std::max(hotzones, profile.hotzones / 1000);
             t.app.cycleProfile = nullptr;
             paint = std::max(paint, radarPaint(t.app, backdrop));
             QCoreApplication::processEvents();
@@ -148,10 +120,10 @@ void BM_EventLatencyDuringCycles(benchmark::State& state) {
     state.counters["mean_wait_ms"] = waits.empty() ? 0.0 : total / static_cast<double>(waits.size());
     state.counters["p95_wait_ms"] = at(0.95);
     state.counters["worst_wait_ms"] = waits.empty() ? 0.0 : waits.back();
-    state.counters["worst_head_ms"] = stretches.head;
-    state.counters["worst_between_ms"] = stretches.between;
-    state.counters["worst_tail_ms"] = stretches.tail;
-    state.counters["worst_hotzones_ms"] = stretches.hotzones;
+    state.counters["worst_head_ms"] = pumps.head;
+    state.counters["worst_between_ms"] = pumps.between;
+    state.counters["worst_tail_ms"] = pumps.tail;
+    state.counters["worst_hotzones_ms"] = hotzones;
     state.counters["worst_radar_paint_ms"] = paint;
 }
 

@@ -1,4 +1,4 @@
-#include "conflict/prediction_state.h"
+#include "conflict/pair_shortcuts.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -9,8 +9,6 @@ namespace cvn {
 using namespace conflict;
 
 namespace {
-
-constexpr qint64 kVerticalMinimum = 1000;  // feet
 
 // A distance known to this much above the horizontal minimum, less what
 // the two flights can close in the seconds skipped, is taken as clear.
@@ -47,30 +45,6 @@ void searchStepByStep(Corvane& app, qint64 a, qint64 b) {
     }
 }
 
-// The element holding the end marker, hotmax + 1 when there is none.
-qint64 endOfPrediction(Corvane& app, qint64 f) {
-    const qint64 known = app.hotend[f];
-    if (known >= 1) return known;
-    for (qint64 t = 1; t <= app.hotmax; ++t) {
-        if (app.hotlat(f, t) == kEndMarker) return t;
-    }
-    return app.hotmax + 1;
-}
-
-// Sine and cosine of the colatitude of route point 1, taken from the first
-// element of the hot zone when that lies on it.
-void presentPositionTrig(Corvane& app, qint64 f, double& sine, double& cosine) {
-    const double latitude = app.routelat(f, 1);
-    if (app.hotcachelat(f, 1) == latitude) {
-        sine = app.hotsincolat(f, 1);
-        cosine = app.hotcoscolat(f, 1);
-        return;
-    }
-    const double b = (90 - latitude) / app.rad;
-    sine = std::sin(b);
-    cosine = std::cos(b);
-}
-
 double distanceAt(Corvane& app, qint64 a, qint64 b, qint64 t) {
     double sinA, cosA, sinB, cosB;
     colatitudeTrig(app, a, t, sinA, cosA);
@@ -92,7 +66,7 @@ void searchHoisted(Corvane& app, qint64 a, qint64 b) {
                                        app.routelong(b, 1), sinB, cosB);
     if (d0 > reachOfPair(app, a, b)) return;
 
-    const qint64 last = std::min(endOfPrediction(app, a), endOfPrediction(app, b)) - 1;
+    const qint64 last = std::min(predictionEnd(app, a), predictionEnd(app, b)) - 1;
     const double closing = (app.hotmove[a] + app.hotmove[b]) * kSkipMoveFactor;
     const double minimum = static_cast<double>(app.pAside);
     for (qint64 t = 1; t <= last; ++t) {

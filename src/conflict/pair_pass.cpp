@@ -1,9 +1,21 @@
-#include "conflict/prediction_state.h"
+#include "conflict/pair_shortcuts.h"
 #include "sim/profile_span.h"
 
 namespace cvn {
 
 using namespace conflict;
+
+namespace {
+
+// Whether the search of m against f would find them clear by their
+// present positions alone, as the pair step tells it: fConflict then stays
+// as the last search left it, clear.
+bool clearByPosition(Corvane& app, const PairFacts& m, const PairFacts& f) {
+    if (!app.fPrunePairs) return false;
+    return clearlyApart(m, f) || (app.fFastConflict && outOfReach(app, m, f));
+}
+
+}  // namespace
 
 bool Corvane::verifyCandidate(qint64 j, qint64 i) {
     CVN_METHOD("Corvane.verifyCandidate");
@@ -11,15 +23,23 @@ bool Corvane::verifyCandidate(qint64 j, qint64 i) {
     App31CreateHotzone(i);
     App40SearchConflict(j, i);
     if (fConflict) return false;
+    fitPredictionFacts(*this);
+    const PairFacts first = positionFacts(*this, j);
+    const PairFacts second = positionFacts(*this, i);
     // Flights that took a manoeuvre or went to the tower this cycle count;
     // only those left to ACAS do not.
     for (qint64 m = 0; m <= flightname.ubound(); ++m) {
         if (m == j || m == i) continue;
         if (!isMoving(m) || routedist(m, 0) == 0 || textEq(flightstatus[m], kACAS)) continue;
-        App40SearchConflict(m, j);
-        if (fConflict) return false;
-        App40SearchConflict(m, i);
-        if (fConflict) return false;
+        const PairFacts other = positionFacts(*this, m);
+        if (!clearByPosition(*this, other, first)) {
+            App40SearchConflict(m, j);
+            if (fConflict) return false;
+        }
+        if (!clearByPosition(*this, other, second)) {
+            App40SearchConflict(m, i);
+            if (fConflict) return false;
+        }
     }
     return true;
 }

@@ -370,6 +370,17 @@ public:
     void getACdata(const QString& type);
     void getCoord(const QString& code);
     qint64 getADalt(qint64 f, const QString& which);
+    // The same by the end of the route: "Orig" or "Dest".
+    enum class RouteEnd { Origin, Destination };
+    qint64 getADalt(qint64 f, RouteEnd end);
+    // The aerodrome rows of every flight's origin and destination (-1: the
+    // code is not in the table), looked up once when the initial routes are
+    // built: the cycle reads the elevations through them rather than
+    // searching the table by code. Emptied with the scenario tables; a
+    // flight beyond them is looked up by its code.
+    Column<qint64> flightorigad;
+    Column<qint64> flightdestad;
+    void resolveRouteEnds();
     qint64 getMaxAlt(qint64 f);
     void App13InitScenario();
     void App13InitRoutings();
@@ -614,6 +625,13 @@ public:
     // is the default; the first is kept to prove that both give the same
     // numbers.
     bool fFastConflict = true;
+    // The pair step and the candidate check pass over pairs that a search
+    // would find clear without searching them: flights whose present
+    // positions are farther apart than they can cover in the look-ahead
+    // time and, the second way, flights whose predicted altitudes stay the
+    // vertical minimum apart. Off, every pair is searched; both give the
+    // same numbers, and the second is kept to prove it.
+    bool fPrunePairs = true;
     // Facts that the prediction learns while it builds a hot zone, used by
     // the fast search: the element that holds the end marker (hotmax + 1
     // when the prediction runs to the end; -1 when unknown) and the farthest
@@ -636,12 +654,17 @@ public:
     // Where a cycle's time goes, summed over the cycles while a profile is
     // attached (the cycle benchmark attaches one): microseconds of a steady
     // clock spent advancing the flights, building hot zones, in the pair
-    // loop as a whole, and of that resolving the conflicts found.
+    // loop as a whole, and of that resolving the conflicts found; and the
+    // pairs of the pair loop passed over for their distance, passed over for
+    // their altitudes, and searched.
     struct CycleProfile {
         double advance = 0;
         double hotzones = 0;
         double pairs = 0;
         double resolution = 0;
+        qint64 pairsApart = 0;
+        qint64 pairsLevelsApart = 0;
+        qint64 pairsSearched = 0;
     };
     CycleProfile* cycleProfile = nullptr;
     static double profileClock();

@@ -97,9 +97,10 @@ public:
 
     // Lets pending user-interface events run once.
     virtual void pumpEvents() = 0;
-    // Whether a pump now could run anything: false only when the platform
+    // Whether an event pass of a cycle pumps now: false when the platform
     // knows that nothing waits (user input from the window system counts as
-    // waiting). A platform that cannot tell answers true.
+    // waiting), or when its passes are paced and the last pump is too
+    // recent (core/event_pacing.h). A platform that cannot tell answers true.
     virtual bool eventsPending() { return true; }
 
     // A monotonic clock in microseconds.

@@ -17,6 +17,7 @@ void Corvane::App13InitRoutings() {
     CVN_METHOD("Corvane.App13InitRoutings");
     resetRoutings();
     resetHotzones();
+    resolveRouteEnds();
     for (qint64 i = 0; i <= flightname.ubound(); ++i) {
         getCoord(flightorig[i]);
         const qint64 originAlt = getADalt(i, QStringLiteral("Orig"));

@@ -51,15 +51,29 @@ void Corvane::getCoord(const QString& code) {
 }
 
 qint64 Corvane::getADalt(qint64 f, const QString& which) {
+    return getADalt(f, textEq(which, QStringLiteral("Orig")) ? RouteEnd::Origin : RouteEnd::Destination);
+}
+
+qint64 Corvane::getADalt(qint64 f, RouteEnd end) {
     CVN_METHOD("Corvane.getADalt");
-    const bool origin = textEq(which, QStringLiteral("Orig"));
-    const qint64 k = findRow(adname, origin ? flightorig[f] : flightdest[f]);
+    const bool origin = end == RouteEnd::Origin;
+    const Column<qint64>& resolved = origin ? flightorigad : flightdestad;
+    const qint64 k = f <= resolved.ubound() ? resolved[f] : findRow(adname, origin ? flightorig[f] : flightdest[f]);
     if (k < 0) {
         errorMsg(origin ? QStringLiteral("Unknown origine aerodrome altitude!")
                         : QStringLiteral("Unknown destination aerodrome altitude!"));
         return 0;
     }
     return adalt[k];
+}
+
+void Corvane::resolveRouteEnds() {
+    flightorigad.clear();
+    flightdestad.clear();
+    for (qint64 f = 0; f <= flightname.ubound(); ++f) {
+        flightorigad.append(findRow(adname, flightorig[f]));
+        flightdestad.append(findRow(adname, flightdest[f]));
+    }
 }
 
 qint64 Corvane::getMaxAlt(qint64 f) {

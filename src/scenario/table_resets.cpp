@@ -9,6 +9,8 @@ void Corvane::resetAircraft() {
 void Corvane::resetScenario() {
     forEachAdColumn([](auto& column) { column.clear(); });
     forEachFlightColumn([](auto& column) { column.clear(); });
+    flightorigad.clear();
+    flightdestad.clear();
     // Generated turn-waypoint rows go with the navaids they stand among.
     forEachNavColumn([](auto& column) { column.clear(); });
 }

@@ -89,7 +89,7 @@ void Corvane::App30NextPosition(qint64 f) {
         routealt(f, n) = routealt(f, n + 1);
         waypointRemove(f, n + 1);
     } else if (textEq(phase, kTakeOff)) {
-        routealt(f, n) = getADalt(f, QStringLiteral("Orig"));
+        routealt(f, n) = getADalt(f, RouteEnd::Origin);
     } else if (textEq(phase, kClimb)) {
         routealt(f, n) = truncToInt(static_cast<double>(routealt(f, n - 1)) +
                                     routedist(f, n - 1) * static_cast<double>(flightroc[f]) /

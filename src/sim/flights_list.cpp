@@ -102,7 +102,7 @@ void Corvane::App71UpdateFlight(qint64 f) {
     if (landed) {
         show(8, empty);
         show(9, empty);
-        show(10, withUnit(getADalt(f, QStringLiteral("Dest")), QLatin1String("ft")));
+        show(10, withUnit(getADalt(f, RouteEnd::Destination), QLatin1String("ft")));
         show(11, empty);
     } else {
         show(8, [&](QString& text) {

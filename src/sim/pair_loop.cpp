@@ -1,49 +1,33 @@
-#include "conflict/prediction_state.h"
+#include "conflict/pair_shortcuts.h"
 #include "sim/profile_span.h"
 
-#include <cmath>
 #include <vector>
 
 namespace cvn {
 
+using namespace conflict;
+
 namespace {
 
-// What the pair loop knows of a flight for the cycle: whether it still
-// takes part, its present position (route point 1) with the sine and cosine
-// of its colatitude, and the distance it covers at cruise speed in the
-// look-ahead time. Kept side by side, in flight order, for the flights that
-// take part when the pair step begins: the loop over the pairs reads this
-// one compact array rather than the flight tables.
-struct PairFacts {
-    qint64 flight = 0;
-    bool eligible = false;
-    double latitude = 0;
-    double longitude = 0;
-    double sine = 0;
-    double cosine = 0;
-    double reach = 0;
-};
-
-// A pair whose latitudes alone are farther apart than the two reaches is
-// never searched beyond its first distance test, which compares the
-// great-circle distance of the present positions with the same two
-// reaches: on the sphere that distance is at least the latitude
-// difference. The margin, far above the rounding of either test, keeps
-// every pair that the exact test could keep.
-constexpr double kApartMarginNM = 0.01;
-constexpr double kApartMarginFactor = 1e-6;
-
-bool clearlyApart(const PairFacts& a, const PairFacts& b) {
-    const double reach = a.reach + b.reach;
-    return 60 * std::fabs(a.latitude - b.latitude) > reach + reach * kApartMarginFactor + kApartMarginNM;
-}
-
-// The search's first test itself, on the same operands in the same order:
-// the present positions farther apart than the two flights can cover.
-bool outOfReach(Corvane& app, const PairFacts& a, const PairFacts& b) {
-    const double d0 = conflict::distanceWithTrig(app, a.latitude, a.longitude, a.sine, a.cosine, b.latitude,
-                                                 b.longitude, b.sine, b.cosine);
-    return d0 > b.reach + a.reach;
+// Which of the exact shortcuts passes over the pair, if any; counted in the
+// cycle's profile when one is attached.
+bool passedOver(Corvane& app, const PairFacts& a, const PairFacts& b) {
+    Corvane::CycleProfile* profile = app.cycleProfile;
+    if (!app.fPrunePairs) return false;
+    if (clearlyApart(a, b)) {
+        if (profile) ++profile->pairsApart;
+        return true;
+    }
+    if (!app.fFastConflict) return false;
+    if (altitudesApart(a, b)) {
+        if (profile) ++profile->pairsLevelsApart;
+        return true;
+    }
+    if (outOfReach(app, a, b)) {
+        if (profile) ++profile->pairsApart;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -54,7 +38,8 @@ bool Corvane::isPairEligible(qint64 f) const {
 
 bool Corvane::cycleEventPass(qint64 cycleEpoch) {
     refreshRoutings();
-    // With nothing pending a pump would run nothing.
+    // Nothing pending, or a pump too recent (the desktop paces its passes):
+    // the pass costs next to nothing.
     if (platform().eventsPending()) platform().pumpEvents();
     if (epoch == cycleEpoch) return true;
     // A restart rebuilt the tables under this cycle; it ends here, unfinished.
@@ -67,24 +52,23 @@ bool Corvane::searchPairs(qint64 cycleEpoch) {
     // Worked out once per cycle; only a resolution changes a flight's facts,
     // and only for the two flights it resolved, which can only leave the
     // search: the flights eligible now are the only ones the loop visits.
+    // The first flight of a solved pair goes on with its new prediction.
+    // Kept side by side, in flight order: the loop over the pairs reads
+    // this one compact array rather than the flight tables.
     static thread_local std::vector<PairFacts> facts;
     const auto note = [&](PairFacts& p) {
-        const qint64 f = p.flight;
-        p.eligible = isPairEligible(f);
-        if (!p.eligible) return;
-        p.latitude = routelat(f, 1);
-        p.longitude = routelong(f, 1);
-        const double b = (90 - p.latitude) / rad;
-        p.sine = std::sin(b);
-        p.cosine = std::cos(b);
-        p.reach = static_cast<double>(flightcrzspd[f]) / 60 * static_cast<double>(pAhead);
+        p = positionFacts(*this, p.flight);
+        p.eligible = isPairEligible(p.flight);
+        noteAltitudes(*this, p);
     };
+    fitPredictionFacts(*this);
     facts.clear();
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
+        if (!isPairEligible(f)) continue;
         PairFacts p;
         p.flight = f;
         note(p);
-        if (p.eligible) facts.push_back(p);
+        facts.push_back(p);
     }
 
     // Every pair of eligible flights, lower flight number first. Pending
@@ -102,12 +86,13 @@ bool Corvane::searchPairs(qint64 cycleEpoch) {
             }
             if (!cycleEventPass(cycleEpoch)) return false;
             if (fStop) return false;
-            if (clearlyApart(a, b) || (fFastConflict && outOfReach(*this, a, b))) {
+            if (passedOver(*this, a, b)) {
                 // As the search leaves such a pair.
                 sol = 0;
                 fConflict = false;
                 continue;
             }
+            if (cycleProfile) ++cycleProfile->pairsSearched;
             const PairOutcome outcome = resolvePair(a.flight, b.flight, cycleEpoch);
             if (outcome == PairOutcome::Stop) return false;
             if (outcome != PairOutcome::NoConflict) {

@@ -2,6 +2,7 @@
 // flight landed, the counters, the flights' conflict counts and the
 // conflicts list agree, and no two flights are left in conflict at the end
 // of a cycle unless the tower or ACAS has them.
+#include "cycle_state.h"
 #include "scenario_run.h"
 #include "wide_area.h"
 
@@ -224,33 +225,6 @@ TEST(WholeRun, HoistedFormulasChangeNoCounter) {
 
 namespace cvn::testing {
 namespace {
-
-// Everything a cycle leaves that a later cycle or the user sees: each
-// flight's phase, status, present position and altitude, remaining distance
-// and its row of the flights list, and the counters.
-struct CycleState {
-    std::vector<QString> phases, statuses;
-    std::vector<double> positions;  // latitude, longitude, distance per flight
-    std::vector<qint64> altitudes;
-    std::vector<QStringList> flightRows;
-    RunCounters counters;
-    bool operator==(const CycleState&) const = default;
-};
-
-CycleState stateOf(Corvane& app) {
-    CycleState s;
-    for (qint64 f = 0; f <= app.flightname.ubound(); ++f) {
-        s.phases.push_back(app.flightphase[f]);
-        s.statuses.push_back(app.flightstatus[f]);
-        s.positions.push_back(app.routelat(f, std::min<qint64>(1, app.routectr[f] - 1)));
-        s.positions.push_back(app.routelong(f, std::min<qint64>(1, app.routectr[f] - 1)));
-        s.positions.push_back(app.flightdist[f]);
-        s.altitudes.push_back(app.routealt(f, std::min<qint64>(1, app.routectr[f] - 1)));
-    }
-    for (qint64 r = 0; r <= app.flightrows.ubound(); ++r) s.flightRows.push_back(app.flightrows[r]);
-    s.counters = countersOf(app);
-    return s;
-}
 
 struct ThreadedRun {
     std::vector<CycleState> cycles;

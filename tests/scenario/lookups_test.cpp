@@ -1,3 +1,4 @@
+#include "scenario_run.h"
 #include "scenario_test_support.h"
 
 using namespace cvn;
@@ -118,4 +119,50 @@ TEST(GetMaxAlt, ReadsTheMaximumAltitudeOfTheFlightsType) {
     t.app.fillAircraft();
     addFlight(t.app, "LSGG", "LSZH", "AVRJ");
     EXPECT_EQ(t.app.getMaxAlt(0), 31000);
+}
+
+// The cycle reads the elevations of a flight's origin (at take-off) and
+// destination (the flights list of a landed flight) through the rows found
+// when the routes were built, never by searching the table by code: with
+// every aerodrome code changed after the start, which nothing in the program
+// does, the run and its lists are the same as without.
+TEST(GetADalt, TheCycleReadsTheRowsFoundWhenTheRoutesWereBuilt) {
+    for (const char* scenario : {"Box", "Switzerland", "Random"}) {
+        SCOPED_TRACE(scenario);
+        cvn::testing::RunCounters counters[2];
+        std::vector<QStringList> flightRows[2];
+        for (int renamed = 0; renamed < 2; ++renamed) {
+            TestApp t(6);
+            t.app.PrefsDefaults();
+            cvn::testing::startScenario(t.app, QString::fromLatin1(scenario));
+            for (qint64 f = 0; f <= t.app.flightname.ubound(); ++f) {
+                EXPECT_EQ(t.app.adname[t.app.flightorigad[f]], t.app.flightorig[f]);
+                EXPECT_EQ(t.app.adname[t.app.flightdestad[f]], t.app.flightdest[f]);
+            }
+            if (renamed == 1) {
+                for (qint64 k = 0; k <= t.app.adname.ubound(); ++k) t.app.adname[k] = QStringLiteral("?%1").arg(k);
+            }
+            EXPECT_EQ(exitCodeOf([&] { cvn::testing::runToEnd(t.app, 3000); }), std::nullopt);
+            EXPECT_EQ(t.app.ctrdone, t.app.flightCount());
+            counters[renamed] = cvn::testing::countersOf(t.app);
+            for (qint64 r = 0; r <= t.app.flightrows.ubound(); ++r) flightRows[renamed].push_back(t.app.flightrows[r]);
+        }
+        EXPECT_EQ(counters[0], counters[1]);
+        EXPECT_EQ(flightRows[0], flightRows[1]);
+    }
+}
+
+// A new scenario's flights are looked up afresh: the rows found for the
+// previous tables go with them.
+TEST(GetADalt, RowsOfAnEarlierScenarioAreNotReadForNewTables) {
+    TestApp t;
+    t.app.PrefsDefaults();
+    cvn::testing::startScenario(t.app, QStringLiteral("Switzerland"));
+    t.app.resetScenario();
+    t.app.fillAircraft();
+    addAerodrome(t.app, "LSGG", 46.2, 6.1, 1411);
+    addAerodrome(t.app, "LSZH", 47.4, 8.5, 1417);
+    addFlight(t.app, "LSZH", "LSGG", "A320");
+    EXPECT_EQ(t.app.getADalt(0, QStringLiteral("Orig")), 1417);
+    EXPECT_EQ(t.app.getADalt(0, Corvane::RouteEnd::Destination), 1411);
 }

@@ -13,10 +13,8 @@
 namespace cvn::testing {
 
 // Replaces the scenario loaded in the application with the wide-area one,
-// drawn from the platform's random engine, and routes its flights.
-inline void loadWideArea(TestApp& t, qint64 flights) {
-    Corvane& app = t.app;
-    RandomEngine& random = t.platform.random;
+// drawn from the random engine given, and routes its flights.
+inline void loadWideArea(Corvane& app, RandomEngine& random, qint64 flights) {
     app.resetScenario();
     qint64 count = 0;
     for (qint64 row = 0; row < 8; ++row) {
@@ -48,5 +46,8 @@ inline void loadWideArea(TestApp& t, qint64 flights) {
     app.App13InitAirspace();
     app.App13InitRoutings();
 }
+
+// The same, drawn from the test platform's random engine.
+inline void loadWideArea(TestApp& t, qint64 flights) { loadWideArea(t.app, t.platform.random, flights); }
 
 }  // namespace cvn::testing

@@ -131,7 +131,11 @@ void QtPlatform::quitInOrder(int code) {
     exitProcessNow(code);
 }
 
-void QtPlatform::pumpEvents() { QCoreApplication::processEvents(); }
+void QtPlatform::pumpEvents() {
+    pacing_.pump([] { QCoreApplication::processEvents(); });
+}
+
+bool QtPlatform::eventsPending() { return pacing_.due(); }
 
 double QtPlatform::microseconds() { return static_cast<double>(clock_.nsecsElapsed()) / 1000.0; }
 

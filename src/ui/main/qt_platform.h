@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event_pacing.h"
 #include "core/platform.h"
 
 #include <QElapsedTimer>
@@ -26,6 +27,8 @@ public:
     [[noreturn]] void exitProcess(int code) override;
     [[noreturn]] void quitInOrder(int code) override;
     void pumpEvents() override;
+    // Paced: a pass pumps only once the pump interval has gone by.
+    bool eventsPending() override;
     double microseconds() override;
     QDateTime localNow() override;
     void startTimer(TimerId id, int periodMs, bool repeating) override;
@@ -52,6 +55,7 @@ private:
     QElapsedTimer clock_;
     std::array<QTimer, 3> timers_;
     RandomEngine random_;
+    EventPacing pacing_;
 };
 
 }  // namespace cvn
