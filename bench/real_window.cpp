@@ -94,9 +94,9 @@ public:
     QStringList boxes;
 
     QString openFileDialog(const cvn::FileDialogRequest&) override { return importPath; }
-    int messageBox(const QString& text, cvn::MsgButtons, cvn::MsgIcon, int defaultButton) override {
-        boxes << text;
-        return defaultButton;
+    int messageBox(const cvn::MessageBoxRequest& request) override {
+        boxes << request.text;
+        return request.defaultButton;
     }
     void pumpEvents() override {
         log_.pumpBegins();
