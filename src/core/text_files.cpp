@@ -56,6 +56,7 @@ public:
             reason_ = QStringLiteral("not a regular file");
         } else {
             ok_ = true;
+            permissions_ = static_cast<unsigned>(info.st_mode & 07777);
         }
     }
     ~RegularFile() {
@@ -66,6 +67,7 @@ public:
 
     bool ok() const { return ok_; }
     const QString& reason() const { return reason_; }
+    unsigned permissions() const { return permissions_; }
 
     // Reads up to n bytes; false on a read error.
     bool read(qint64 n, QByteArray& bytes) {
@@ -88,13 +90,16 @@ public:
 private:
     int fd_ = -1;
     bool ok_ = false;
+    unsigned permissions_ = 0;
     QString reason_;
 };
 
 }  // namespace
 
-FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& bytes, QString& reason) {
+FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& bytes, QString& reason,
+                         unsigned* permissions) {
     RegularFile file(path);
+    if (permissions != nullptr) *permissions = file.permissions();
     if (!file.ok() || !file.read(mostBytes + 1, bytes)) {
         reason = file.reason();
         bytes.clear();
