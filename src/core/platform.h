@@ -106,7 +106,8 @@ public:
     virtual QString openFileDialog(const FileDialogRequest& request) = 0;
     virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
 
-    // The user's folders.
+    // The user's folders. The preferences folder is empty when the user has
+    // none (no home folder is set).
     virtual QString preferencesFolder() = 0;
     virtual QString appDataFolder() = 0;
     virtual QString desktopFolder() = 0;

@@ -1,7 +1,6 @@
 #include "core/text_files.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -116,18 +115,6 @@ FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& byte
 bool readRegularFileStart(const QString& path, qint64 n, QByteArray& bytes) {
     RegularFile file(path);
     return file.ok() && file.read(n, bytes);
-}
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& reason) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows at once and the temporary file
-    // is dropped instead of being renamed over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace cvn

@@ -25,9 +25,4 @@ FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& byte
 // that is not a readable regular file.
 bool readRegularFileStart(const QString& path, qint64 n, QByteArray& bytes);
 
-// Writes the bytes to a temporary file beside the path and renames it over
-// the path, so that a failed write leaves the old file as it was. False, with
-// the reason, when the write failed.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& reason);
-
 }  // namespace cvn

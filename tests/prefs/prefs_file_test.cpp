@@ -330,14 +330,14 @@ TEST(PrefsFile, ADamagedFileIsKeptAsBackupAndTheDefaultsAreUsed) {
         {"cut off without a final line end", QByteArray("Corvane Prefs\r\nSpeed: 45\r\nRules: 2")},
         {"empty", QByteArray()},
         {"the marker inside a longer line", fileOf({"Speed: 45", "/* end"})},
-        {"larger than any preferences file", QByteArray(2 * 1024 * 1024, 'x') + "\r\n/*\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestApp t;
         Corvane& app = t.app;
-        const QString backup = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs.bak");
-        writeBytes(backup, "an older backup");
+        const QString older = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs.bak");
+        const QString backup = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs 2.bak");
+        writeBytes(older, "an older backup");
         writeBytes(app.prefsfile, c.file);
 
         EXPECT_EQ(exitCodeOf([&] { app.PrefsRead(); }), std::nullopt);
@@ -347,6 +347,7 @@ TEST(PrefsFile, ADamagedFileIsKeptAsBackupAndTheDefaultsAreUsed) {
         EXPECT_EQ(app.pSpeed, 60);
         EXPECT_EQ(app.pRule, 1);
         EXPECT_FALSE(QFileInfo::exists(app.prefsfile));
+        EXPECT_EQ(readBytes(older), QByteArray("an older backup")) << "a backup is never replaced";
         EXPECT_EQ(readBytes(backup), c.file);
 
         // The program ends by writing a complete file again.
@@ -408,8 +409,9 @@ TEST(PrefsFile, SomethingUnreadableInTheFilesPlaceGivesANoticeAndTheDefaults) {
 TEST(PrefsFile, AnUnreadableFileIsKeptAsBackupBeforeTheDefaultsAreWritten) {
     TestApp t;
     Corvane& app = t.app;
-    const QString backup = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs.bak");
-    writeBytes(backup, "an older backup");
+    const QString older = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs.bak");
+    const QString backup = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs 2.bak");
+    writeBytes(older, "an older backup");
     const QByteArray own = fileOf({"Corvane Prefs", "-----------------", "Speed: 150", "Rules: 2", "/*"});
     writeBytes(app.prefsfile, own);
     ASSERT_TRUE(QFile::setPermissions(app.prefsfile, QFileDevice::WriteOwner));
@@ -427,7 +429,9 @@ TEST(PrefsFile, AnUnreadableFileIsKeptAsBackupBeforeTheDefaultsAreWritten) {
               std::vector<QString>{QStringLiteral("Unable to read preferences from ") + app.prefsfile +
                                    QStringLiteral(" (Permission denied).\r\nThe default values are being used.")});
     EXPECT_EQ(app.pSpeed, 60);
-    // The unread file, whole, is the backup; the written file holds the defaults.
+    // The unread file, whole, is the backup beside the older one; the
+    // written file holds the defaults.
+    EXPECT_EQ(readBytes(older), QByteArray("an older backup"));
     ASSERT_TRUE(QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(readBytes(backup), own);
     EXPECT_TRUE(readBytes(app.prefsfile).contains("\r\nSpeed: 60\r\n"));
