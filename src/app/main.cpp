@@ -1,4 +1,6 @@
+#include "core/process_signals.h"
 #include "ui/main/application.h"
+#include "ui/main/display_required.h"
 #include "ui/main/guarded_application.h"
 #include "ui/main/qt_platform.h"
 #include "ui/main/window_routings.h"
@@ -6,7 +8,14 @@
 #include "usagelog/server_usage_log.h"
 
 int main(int argc, char* argv[]) {
+    // A logout, Ctrl+C or a closed terminal ends the program in order, not at
+    // once; from here on such a signal waits to be handled.
+    cvn::QuitSignals quitSignals;
+
+    // Without a display the program says so in one line and ends with status 1.
+    cvn::DisplayRequired displayRequired;
     cvn::GuardedApplication desktop(argc, argv);
+    displayRequired.end();
     cvn::GuardedApplication::setApplicationName(QStringLiteral("Corvane"));
     cvn::GuardedApplication::setApplicationVersion(cvn::Corvane::shortVersion());
     // The main window's closing ends the program, whatever else is open.
@@ -21,7 +30,7 @@ int main(int argc, char* argv[]) {
     platform.onViewChanged = [&application](cvn::ViewChange change, qint64 index) {
         application.viewChanged(change, index);
     };
-    platform.onQuit = [&application](int code) { application.quit(code); };
+    platform.onQuit = [&application](int code) { application.quitWithoutQuestions(code); };
 
     cvn::WindowPrefs::install(application);
     cvn::WindowRoutings::install(application);
@@ -30,6 +39,10 @@ int main(int argc, char* argv[]) {
     application.installMenus();
 
     application.Event_Open();
+    // A signal that came during the first start-up phase is handled from
+    // here on: before the preferences have been read and the usage log
+    // started, a quit would write defaults over the user's file.
+    quitSignals.watch([&application](int) { application.quitOnSignal(); });
     const int exitCode = cvn::GuardedApplication::exec();
     // The platform outlives the application: nothing calls into it any more.
     platform.onTimer = nullptr;

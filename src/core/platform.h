@@ -77,9 +77,9 @@ public:
     // platform records the code and unwinds instead.
     [[noreturn]] virtual void exitProcess(int code) = 0;
 
-    // Quits as the Quit command does (the run stops, the main window closes,
-    // the preferences are written, the usage log's closing record is
-    // attempted), then ends the process with the exit code. It never returns
+    // Quits as the Quit command does, without its questions (the run stops,
+    // the main window closes, the preferences are written, the usage log's
+    // closing record is attempted), then ends the process with the exit code. It never returns
     // to its caller, whose work cannot go on. A test platform records the
     // code and unwinds instead, after the same steps when it has them.
     [[noreturn]] virtual void quitInOrder(int code) = 0;
