@@ -44,6 +44,8 @@ int main(int argc, char* argv[]) {
     // started, a quit would write defaults over the user's file.
     quitSignals.watch([&application](int) { application.quitOnSignal(); });
     const int exitCode = cvn::GuardedApplication::exec();
+    // The event loop has ended; the desktop application goes before the signals do.
+    quitSignals.watch(nullptr);
     // The platform outlives the application: nothing calls into it any more.
     platform.onTimer = nullptr;
     platform.onViewChanged = nullptr;

@@ -85,8 +85,9 @@ QuitSignals::~QuitSignals() {
 }
 
 void QuitSignals::watch(std::function<void(int)> action) {
-    if (caught_->pipeOut < 0) return;
+    caught_->notifier.reset();
     caught_->action = std::move(action);
+    if (caught_->pipeOut < 0 || !caught_->action) return;
     caught_->notifier = std::make_unique<QSocketNotifier>(caught_->pipeOut, QSocketNotifier::Read);
     Caught* caught = caught_.get();
     QObject::connect(caught->notifier.get(), &QSocketNotifier::activated, [caught] {

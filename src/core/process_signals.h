@@ -28,6 +28,8 @@ public:
     // Runs the action with the signal's number whenever signals have come;
     // several that come together run it once, with the last one's number.
     // Needs the thread's event loop (a Qt application on the main thread).
+    // An empty action ends the watch, before that event loop goes; signals
+    // that come then only wait in the pipe.
     void watch(std::function<void(int signal)> action);
 
 private:

@@ -53,11 +53,11 @@ sighandler_t handlerOf(int signal) {
     return now.sa_handler;
 }
 
-// Lets the event loop run until the condition holds, for at most 5 s.
-bool eventLoopUntil(const std::function<bool()>& condition) {
+// Lets the event loop run until the condition holds, for at most the time given.
+bool eventLoopUntil(const std::function<bool()>& condition, qint64 mostMs = 5000) {
     QElapsedTimer waited;
     waited.start();
-    while (!condition() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!condition() && waited.elapsed() < mostMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return condition();
 }
 
@@ -84,6 +84,10 @@ TEST(QuitSignals, EachSignalRunsTheActionOnTheEventLoop) {
         });
         ASSERT_EQ(::raise(SIGINT), 0);
         ASSERT_TRUE(eventLoopUntil([&] { return seen.size() == 5; }));
+        // An ended watch runs nothing.
+        caught.watch(nullptr);
+        ASSERT_EQ(::raise(SIGHUP), 0);
+        EXPECT_FALSE(eventLoopUntil([&] { return seen.size() > 5; }, 200));
     }
     EXPECT_EQ(seen, (std::vector<int>{SIGTERM, SIGINT, SIGHUP, SIGINT, SIGTERM}));
     for (const int signal : kQuitSignals) EXPECT_EQ(handlerOf(signal), SIG_DFL) << "the earlier handling is back";
