@@ -125,7 +125,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& 
         return false;
     }
     // The new file keeps the permissions of the one it replaces.
-    const bool written = (!exists || ::fchmod(file.get(), existing.st_mode & 07777) == 0) &&
+    const bool written = (!exists || ::fchmod(file.get(), existing.st_mode & 0777) == 0) &&
                          writeAll(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close() &&
                          ::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) == 0;
     if (!written) {
