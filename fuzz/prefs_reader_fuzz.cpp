@@ -75,6 +75,13 @@ void checkRanges(const Corvane& app) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
     Corvane& app = fixture.app;
+    // Every input is a start of its own: nothing is left from the one before,
+    // neither the backups that its damaged file made nor a file not taken.
+    const QDir folder(fixture.folder.path());
+    for (const QString& backup : folder.entryList({QStringLiteral("*.bak")}, QDir::Files)) {
+        QFile::remove(folder.filePath(backup));
+    }
+    app.prefsUnread = false;
 
     QFile file(app.prefsfile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

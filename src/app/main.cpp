@@ -1,11 +1,20 @@
+#include "core/process_signals.h"
 #include "ui/main/application.h"
 #include "ui/main/desktop_wiring.h"
+#include "ui/main/display_required.h"
 #include "ui/main/guarded_application.h"
 #include "ui/main/qt_platform.h"
 #include "usagelog/server_usage_log.h"
 
 int main(int argc, char* argv[]) {
+    // A logout, Ctrl+C or a closed terminal ends the program in order, not at
+    // once; from here on such a signal waits to be handled.
+    cvn::QuitSignals quitSignals;
+
+    // Without a display the program says so in one line and ends with status 1.
+    cvn::DisplayRequired displayRequired;
     cvn::GuardedApplication desktop(argc, argv);
+    displayRequired.end();
     cvn::GuardedApplication::setApplicationName(QStringLiteral("Corvane"));
     cvn::GuardedApplication::setApplicationVersion(cvn::Corvane::shortVersion());
     // The main window's closing ends the program, whatever else is open.
@@ -19,7 +28,13 @@ int main(int argc, char* argv[]) {
     cvn::wireDesktop(platform, application);
 
     application.Event_Open();
+    // A signal that came during the first start-up phase is handled from
+    // here on: before the preferences have been read and the usage log
+    // started, a quit would write defaults over the user's file.
+    quitSignals.watch([&application](int) { application.quitOnSignal(); });
     const int exitCode = cvn::GuardedApplication::exec();
+    // The event loop has ended; the desktop application goes before the signals do.
+    quitSignals.watch(nullptr);
     // The platform outlives the application: nothing calls into it any more.
     cvn::unwireDesktop(platform);
     return exitCode;

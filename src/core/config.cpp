@@ -1,10 +1,11 @@
 #include "core/config.h"
 
-#include <QFile>
-#include <QFileDevice>
+#include "core/text_files.h"
+
 #include <QHash>
 #include <QRegularExpression>
-#include <QTextStream>
+
+#include <sys/stat.h>
 
 namespace cvn {
 
@@ -12,9 +13,8 @@ namespace {
 
 constexpr qint64 kMaxConfigBytes = 64 * 1024;
 
-QHash<QString, QString> readKeyValues(QFile& file) {
+QHash<QString, QString> keyValues(const QByteArray& bytes) {
     QHash<QString, QString> values;
-    const QByteArray bytes = file.read(kMaxConfigBytes);
     const QStringList lines = QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
@@ -26,10 +26,7 @@ QHash<QString, QString> readKeyValues(QFile& file) {
     return values;
 }
 
-bool readableByOthers(const QFile& file) {
-    const QFileDevice::Permissions perms = file.permissions();
-    return perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther);
-}
+bool readableByOthers(unsigned permissions) { return (permissions & (S_IRGRP | S_IROTH)) != 0; }
 
 void apply(Config& config, const QHash<QString, QString>& values) {
     auto take = [&values](const char* key, QString& target) {
@@ -74,11 +71,16 @@ Config loadConfig(const QString& configFolder) {
     config.feedbackAddress = QStringLiteral("feedback@example.org");
 
     const QString path = configFolder + QStringLiteral("/Corvane/corvane.conf");
-    QFile file(path);
-    if (file.exists() && file.open(QIODevice::ReadOnly)) {
-        const QHash<QString, QString> values = readKeyValues(file);
+    // Read without waiting on whatever stands in the file's place; a file
+    // that cannot be read counts as none. Its permissions are those of the
+    // file read, not of whatever the name leads to a moment later.
+    QByteArray bytes;
+    QString reason;
+    unsigned permissions = 0;
+    if (readRegularFile(path, kMaxConfigBytes, bytes, reason, &permissions) == FileRead::Read) {
+        const QHash<QString, QString> values = keyValues(bytes);
         const bool holdsPassword = !values.value(QStringLiteral("log_password")).isEmpty();
-        if (holdsPassword && readableByOthers(file)) {
+        if (holdsPassword && readableByOthers(permissions)) {
             config.refusedNotice = QStringLiteral("The configuration file ") + path +
                                    QStringLiteral(" holds a password but other users can read it.") +
                                    QStringLiteral("\r\nIt is ignored, and the usage log stays off.");

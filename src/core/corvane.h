@@ -880,9 +880,11 @@ public:
     QString pVers;
     QString pLast;
     QString prefsname;
-    QString prefsfile;  // full path of the preferences file
-    // The file was there but could not be read: it is kept as the backup
-    // before anything is written over it.
+    QString prefsfile;  // full path of the preferences file; empty when there is no preferences folder
+    // The file in place holds settings that were not taken (it could not be
+    // read, or it was damaged and could not be kept as a backup at once): it
+    // is kept as a backup before anything is written over it, and not
+    // written over at all while that fails.
     bool prefsUnread = false;
 
     Column<QString> ruletab;
@@ -891,9 +893,12 @@ public:
     // ---- The preferences file and the checks --------------------------------------------
     void PrefsRead();
     void PrefsWrite();
-    // Renames the preferences file to "Corvane Prefs.bak", in place of an
-    // older backup. False when the file could not be renamed.
-    bool PrefsKeepAsBackup();
+    // Renames the preferences file to the first free one of "Corvane
+    // Prefs.bak", "Corvane Prefs 2.bak", ... up to kMostPrefsBackups: an
+    // earlier backup is never replaced. False, with the reason, when the
+    // file could not be renamed.
+    bool PrefsKeepAsBackup(QString& reason);
+    static constexpr int kMostPrefsBackups = 99;
     void PrefsDefaults();
     qint64 plausiPrefTurn();
     qint64 plausiPrefLvlch();

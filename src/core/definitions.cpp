@@ -70,7 +70,8 @@ void Corvane::App02Definitions() {
     osName = getOSversion();
 
     prefsname = QStringLiteral("Corvane Prefs");
-    prefsfile = platform_.preferencesFolder() + QStringLiteral("/") + prefsname;
+    const QString prefsFolder = platform_.preferencesFolder();
+    prefsfile = prefsFolder.isEmpty() ? QString() : prefsFolder + QStringLiteral("/") + prefsname;
 
     if (!config.refusedNotice.isEmpty()) noticeMsg(config.refusedNotice);
 }

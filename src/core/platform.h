@@ -88,9 +88,9 @@ public:
     // platform records the code and unwinds instead.
     [[noreturn]] virtual void exitProcess(int code) = 0;
 
-    // Quits as the Quit command does (the run stops, the main window closes,
-    // the preferences are written, the usage log's closing record is
-    // attempted), then ends the process with the exit code. It never returns
+    // Quits as the Quit command does, without its questions (the run stops,
+    // the main window closes, the preferences are written, the usage log's
+    // closing record is attempted), then ends the process with the exit code. It never returns
     // to its caller, whose work cannot go on. A test platform records the
     // code and unwinds instead, after the same steps when it has them.
     [[noreturn]] virtual void quitInOrder(int code) = 0;
@@ -118,7 +118,8 @@ public:
     virtual QString openFileDialog(const FileDialogRequest& request) = 0;
     virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
 
-    // The user's folders.
+    // The user's folders. The preferences folder is empty when the user has
+    // none (no home folder is set).
     virtual QString preferencesFolder() = 0;
     virtual QString appDataFolder() = 0;
     virtual QString desktopFolder() = 0;

@@ -1,7 +1,6 @@
 #include "core/text_files.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -56,6 +55,7 @@ public:
             reason_ = QStringLiteral("not a regular file");
         } else {
             ok_ = true;
+            permissions_ = static_cast<unsigned>(info.st_mode & 07777);
         }
     }
     ~RegularFile() {
@@ -66,6 +66,7 @@ public:
 
     bool ok() const { return ok_; }
     const QString& reason() const { return reason_; }
+    unsigned permissions() const { return permissions_; }
 
     // Reads up to n bytes; false on a read error.
     bool read(qint64 n, QByteArray& bytes) {
@@ -88,13 +89,16 @@ public:
 private:
     int fd_ = -1;
     bool ok_ = false;
+    unsigned permissions_ = 0;
     QString reason_;
 };
 
 }  // namespace
 
-FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& bytes, QString& reason) {
+FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& bytes, QString& reason,
+                         unsigned* permissions) {
     RegularFile file(path);
+    if (permissions != nullptr) *permissions = file.permissions();
     if (!file.ok() || !file.read(mostBytes + 1, bytes)) {
         reason = file.reason();
         bytes.clear();
@@ -111,18 +115,6 @@ FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& byte
 bool readRegularFileStart(const QString& path, qint64 n, QByteArray& bytes) {
     RegularFile file(path);
     return file.ok() && file.read(n, bytes);
-}
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& reason) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows at once and the temporary file
-    // is dropped instead of being renamed over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace cvn

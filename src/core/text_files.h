@@ -15,16 +15,14 @@ enum class FileRead { Read, Unreadable, TooLarge };
 // Reads a regular file whole when it holds at most mostBytes bytes. A
 // folder, FIFO, socket or device is refused as unreadable without waiting
 // on it; a larger file is refused as too large. On refusal, reason says why
-// in words for a notice.
-FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& bytes, QString& reason);
+// in words for a notice. When permissions is given, it receives the file's
+// permission bits (as chmod takes them), taken from the descriptor that was
+// read, so they belong to the very file read.
+FileRead readRegularFile(const QString& path, qint64 mostBytes, QByteArray& bytes, QString& reason,
+                         unsigned* permissions = nullptr);
 
 // The first bytes of a regular file, at most n of them. False for anything
 // that is not a readable regular file.
 bool readRegularFileStart(const QString& path, qint64 n, QByteArray& bytes);
-
-// Writes the bytes to a temporary file beside the path and renames it over
-// the path, so that a failed write leaves the old file as it was. False, with
-// the reason, when the write failed.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& reason);
 
 }  // namespace cvn

@@ -58,10 +58,11 @@ public:
     UsageLog(const UsageLog&) = delete;
     UsageLog& operator=(const UsageLog&) = delete;
 
-    // Puts a new connection with these settings in place of the last one and
-    // starts the step that closes the earlier connection and opens the new
-    // one: connect, read the published version, count the start. False, with
-    // nothing started, while a step is under way.
+    // Starts the step that closes the earlier connection and opens a new one
+    // with these settings (connect, read the published version, count the
+    // start), and puts the new one in place of the last. False, with nothing
+    // started and the last connection still in place, while a step is under
+    // way or when the thread cannot start.
     virtual bool startOpening(const LogConnectionSettings& settings) = 0;
     // An opening has put a connection in place, to which the closing record goes.
     virtual bool hasConnection() const = 0;

@@ -1,4 +1,5 @@
 #include "core/corvane.h"
+#include "core/file_writing.h"
 #include "core/text_files.h"
 #include "core/texts.h"
 #include "prefs/settings_table.h"
@@ -53,21 +54,34 @@ void readSettingLine(Corvane& app, const QString& line) {
 
 }  // namespace
 
-bool Corvane::PrefsKeepAsBackup() {
-    const QString backup = QFileInfo(prefsfile).dir().filePath(prefsname + QStringLiteral(".bak"));
-    QFile::remove(backup);
-    return QFile::rename(prefsfile, backup);
+bool Corvane::PrefsKeepAsBackup(QString& reason) {
+    const QDir folder = QFileInfo(prefsfile).dir();
+    for (int n = 1; n <= kMostPrefsBackups; ++n) {
+        const QString name = n == 1 ? prefsname + QStringLiteral(".bak")
+                                    : prefsname + QStringLiteral(" ") + QString::number(n) + QStringLiteral(".bak");
+        switch (renameWithoutReplacing(prefsfile, folder.filePath(name), reason)) {
+        case Renamed::Done: return true;
+        case Renamed::NameTaken: break;
+        case Renamed::Failed: return false;
+        }
+    }
+    reason = QStringLiteral("no free backup name");
+    return false;
 }
 
 // Loads the settings from the preferences file. Every value is held to the
 // range the program can work with; one out of range takes its default. A
 // missing file is written at once with the defaults; a file that ends before
-// its end marker is kept as "Corvane Prefs.bak" and the defaults are used;
-// so is a file that cannot be read, but only when the defaults are written
-// over it. Nothing here stops the start-up.
+// its end marker is kept as a backup and the defaults are used; so is a file
+// that cannot be read or is too large, but only when the defaults are
+// written over it. Nothing here stops the start-up.
 void Corvane::PrefsRead() {
     CVN_METHOD("Corvane.PrefsRead");
     PrefsDefaults();
+    if (!prefsfile.isEmpty()) {
+        // Writes cut short by the end of an earlier run left these behind.
+        removeStaleTemporaries(QFileInfo(prefsfile).absolutePath(), prefsname, dt);
+    }
     if (prefsfile.isEmpty() || !QFileInfo::exists(prefsfile)) {
         PrefsWrite();
         return;
@@ -75,8 +89,7 @@ void Corvane::PrefsRead() {
 
     QByteArray bytes;
     QString reason;
-    const FileRead outcome = readRegularFile(prefsfile, kMostBytes, bytes, reason);
-    if (outcome == FileRead::Unreadable) {
+    if (readRegularFile(prefsfile, kMostBytes, bytes, reason) != FileRead::Read) {
         // A folder or other thing in the file's place is left alone: no
         // write can replace it.
         prefsUnread = QFileInfo(prefsfile).isFile();
@@ -86,7 +99,7 @@ void Corvane::PrefsRead() {
         return;
     }
 
-    const QStringList lines = outcome == FileRead::Read ? splitLines(QString::fromUtf8(bytes)) : QStringList();
+    const QStringList lines = splitLines(QString::fromUtf8(bytes));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line == QStringLiteral("/*")) return;
@@ -95,8 +108,9 @@ void Corvane::PrefsRead() {
     }
 
     // The file ended before its end marker: keep it for inspection, tell the
-    // user and start again from the defaults.
-    PrefsKeepAsBackup();
+    // user and start again from the defaults. When it cannot be kept yet, it
+    // stays in place and is not written over.
+    if (!PrefsKeepAsBackup(reason)) prefsUnread = true;
     noticeMsg(QStringLiteral("Preferences file is incomplete or corrupted...") + lf +
              QStringLiteral("The default values are being used."));
     PrefsDefaults();

@@ -1,4 +1,5 @@
 #include "core/corvane.h"
+#include "core/file_writing.h"
 #include "core/numbers.h"
 #include "core/text_files.h"
 #include "core/texts.h"
@@ -50,6 +51,12 @@ void Corvane::PrefsWrite() {
     CVN_METHOD("Corvane.PrefsWrite");
     const QDateTime now = platform_.localNow();
     const QString folder = platform_.preferencesFolder();
+    if (folder.isEmpty()) {
+        prefsfile.clear();
+        noticeMsg(QStringLiteral("Unable to write preferences: no preferences folder is known (the home folder is "
+                                 "not set)."));
+        return;
+    }
     prefsfile = folder + QStringLiteral("/") + prefsname;
 
     QString windows;
@@ -82,15 +89,16 @@ void Corvane::PrefsWrite() {
     line(QStringLiteral("Aside: ") + numberText(pAside));
     line(QStringLiteral("/*"));
 
-    QDir().mkpath(folder);
     QString reason;
     bool written = false;
-    // The settings of a file that could not be read are not lost with it.
-    if (prefsUnread && QFileInfo::exists(prefsfile) && !PrefsKeepAsBackup()) {
-        reason = QStringLiteral("the unreadable file could not be kept as ") + prefsname + QStringLiteral(".bak");
-    } else {
-        prefsUnread = false;
-        written = writeFileAtomically(prefsfile, text.toUtf8(), reason);
+    if (makeFolders(folder, reason)) {
+        // The settings of a file that was not taken are not lost with it.
+        if (prefsUnread && QFileInfo::exists(prefsfile) && !PrefsKeepAsBackup(reason)) {
+            reason = QStringLiteral("the file there could not be kept as a backup: ") + reason;
+        } else {
+            prefsUnread = false;
+            written = writeFileAtomically(prefsfile, text.toUtf8(), reason);
+        }
     }
     if (!written) {
         noticeMsg(QStringLiteral("Unable to write preferences to ") + QDir::toNativeSeparators(prefsfile) +

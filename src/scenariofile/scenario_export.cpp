@@ -1,4 +1,5 @@
 #include "core/corvane.h"
+#include "core/file_writing.h"
 #include "core/numbers.h"
 #include "core/text_files.h"
 #include "core/texts.h"

@@ -10,12 +10,18 @@ ServerUsageLog::ServerUsageLog(std::shared_ptr<LogConnection> logDB) : logDB_(st
 ServerUsageLog::~ServerUsageLog() = default;
 
 bool ServerUsageLog::startOpening(const LogConnectionSettings& settings) {
-    std::shared_ptr<LogConnection> earlier = std::move(logDB_);
-    logDB_ = std::make_shared<LogConnection>(settings);
-    return thread_.start([earlier = std::move(earlier), db = logDB_] {
-        if (earlier) earlier->close();
-        return openUsageLog(*db);
-    });
+    auto fresh = std::make_shared<LogConnection>(settings);
+    // The step shares the earlier connection and closes it on the log
+    // thread. Only a started step replaces it: a refused one changes nothing
+    // here, and the earlier connection stays in place for the closing record.
+    if (!thread_.start([earlier = logDB_, db = fresh] {
+            if (earlier) earlier->close();
+            return openUsageLog(*db);
+        })) {
+        return false;
+    }
+    logDB_ = std::move(fresh);
+    return true;
 }
 
 bool ServerUsageLog::startClosing(const LogClosingRecord& record) {

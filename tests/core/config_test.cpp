@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace cvn;
 
@@ -73,4 +79,28 @@ TEST_F(ConfigTest, ReadableFileWithoutPasswordIsAccepted) {
     const Config config = loadConfig(dir.path());
     EXPECT_TRUE(config.refusedNotice.isEmpty());
     EXPECT_EQ(config.adminAccount, QStringLiteral("pilot1"));
+}
+
+// A FIFO in the file's place has no writer: opening it the usual way would
+// wait for one for ever, and the program would never show a window.
+TEST_F(ConfigTest, AFifoInTheFilesPlaceIsPassedOverWithoutWaiting) {
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/Corvane")));
+    const QByteArray fifo = QFile::encodeName(dir.path() + QStringLiteral("/Corvane/corvane.conf"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    setenv("CORVANE_ADMIN", "pilot2", 1);
+
+    auto done = std::make_shared<std::promise<Config>>();
+    std::future<Config> loaded = done->get_future();
+    std::thread([folder = dir.path(), done] { done->set_value(loadConfig(folder)); }).detach();
+    if (loaded.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Give the waiting reader a writer that leaves at once, so that it ends.
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        loaded.wait();
+        FAIL() << "the configuration was read from the FIFO only once a writer came";
+    }
+    const Config config = loaded.get();
+    EXPECT_TRUE(config.refusedNotice.isEmpty());
+    EXPECT_EQ(config.adminAccount, QStringLiteral("pilot2")) << "the environment still counts";
+    EXPECT_FALSE(config.logConfigured());
 }

@@ -1,3 +1,4 @@
+#include "core/file_writing.h"
 #include "core/text_files.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,34 @@ TEST_F(TextFilesOnDisk, AnAtomicWriteReplacesTheFileOrLeavesIt) {
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("target")});
+}
+
+}  // namespace
+}  // namespace cvn
+
+namespace cvn {
+namespace {
+
+// A link in the file's place (a settings file kept with the user's other
+// files) stays a link: the file it leads to is replaced, with the
+// permissions it had.
+TEST_F(TextFilesOnDisk, AnAtomicWriteFollowsALinkAndKeepsThePermissions) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kept")));
+    write("kept/target", "old");
+    ASSERT_TRUE(QFile::setPermissions(path("kept/target"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(path("kept/target"), path("link")));
+
+    QString reason;
+    ASSERT_TRUE(writeFileAtomically(path("link"), "new", reason)) << reason.toStdString();
+
+    EXPECT_TRUE(QFileInfo(path("link")).isSymLink());
+    QFile file(path("kept/target"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("kept/target")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(QDir(path("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("target")});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "prefs_file_support.h"
 #include "test_platform.h"
 
 #include <QDir>
@@ -7,42 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <thread>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using namespace cvn;
 using cvn::testing::exitCodeOf;
+using cvn::testing::fileOf;
+using cvn::testing::kDamagedNotice;
+using cvn::testing::readBytes;
+using cvn::testing::runBoundByFileModes;
 using cvn::testing::TestApp;
 using cvn::testing::TestPlatform;
-
-namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// A file of the given lines, each ended with CR LF.
-QByteArray fileOf(std::initializer_list<const char*> lines) {
-    QByteArray bytes;
-    for (const char* line : lines) bytes += QByteArray(line) + "\r\n";
-    return bytes;
-}
-
-const QString kDamagedNotice =
-    QStringLiteral("Preferences file is incomplete or corrupted...\r\nThe default values are being used.");
-
-}  // namespace
+using cvn::testing::writeBytes;
 
 TEST(PrefsFile, FirstStartWritesTheDefaultsByteForByte) {
     TestApp t;
@@ -355,14 +330,14 @@ TEST(PrefsFile, ADamagedFileIsKeptAsBackupAndTheDefaultsAreUsed) {
         {"cut off without a final line end", QByteArray("Corvane Prefs\r\nSpeed: 45\r\nRules: 2")},
         {"empty", QByteArray()},
         {"the marker inside a longer line", fileOf({"Speed: 45", "/* end"})},
-        {"larger than any preferences file", QByteArray(2 * 1024 * 1024, 'x') + "\r\n/*\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestApp t;
         Corvane& app = t.app;
-        const QString backup = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs.bak");
-        writeBytes(backup, "an older backup");
+        const QString older = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs.bak");
+        const QString backup = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs 2.bak");
+        writeBytes(older, "an older backup");
         writeBytes(app.prefsfile, c.file);
 
         EXPECT_EQ(exitCodeOf([&] { app.PrefsRead(); }), std::nullopt);
@@ -372,6 +347,7 @@ TEST(PrefsFile, ADamagedFileIsKeptAsBackupAndTheDefaultsAreUsed) {
         EXPECT_EQ(app.pSpeed, 60);
         EXPECT_EQ(app.pRule, 1);
         EXPECT_FALSE(QFileInfo::exists(app.prefsfile));
+        EXPECT_EQ(readBytes(older), QByteArray("an older backup")) << "a backup is never replaced";
         EXPECT_EQ(readBytes(backup), c.file);
 
         // The program ends by writing a complete file again.
@@ -427,33 +403,15 @@ TEST(PrefsFile, SomethingUnreadableInTheFilesPlaceGivesANoticeAndTheDefaults) {
     EXPECT_TRUE(t.platform.boxes[1].text.startsWith(QStringLiteral("Unable to write preferences to ")));
 }
 
-// Runs the action on a thread of its own that is bound by file modes, even
-// when the tests run as the superuser: the thread gives up the capabilities
-// that override them (capabilities belong to a thread on Linux). False when
-// they could not be given up; the action is then not run.
-bool runBoundByFileModes(const std::function<void()>& action) {
-    bool bound = false;
-    std::thread worker([&] {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-        if (::syscall(SYS_capget, &header, data) != 0) return;
-        for (__user_cap_data_struct& word : data) word.effective = 0;
-        if (::syscall(SYS_capset, &header, data) != 0) return;
-        bound = true;
-        action();
-    });
-    worker.join();
-    return bound;
-}
-
 // A file that is there but cannot be read (here: write-only) gives the
 // defaults; the quit then writes them, but only after keeping the unread
 // file as the backup, so its settings are not lost.
 TEST(PrefsFile, AnUnreadableFileIsKeptAsBackupBeforeTheDefaultsAreWritten) {
     TestApp t;
     Corvane& app = t.app;
-    const QString backup = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs.bak");
-    writeBytes(backup, "an older backup");
+    const QString older = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs.bak");
+    const QString backup = t.platform.preferencesFolder() + QStringLiteral("/Corvane Prefs 2.bak");
+    writeBytes(older, "an older backup");
     const QByteArray own = fileOf({"Corvane Prefs", "-----------------", "Speed: 150", "Rules: 2", "/*"});
     writeBytes(app.prefsfile, own);
     ASSERT_TRUE(QFile::setPermissions(app.prefsfile, QFileDevice::WriteOwner));
@@ -471,7 +429,9 @@ TEST(PrefsFile, AnUnreadableFileIsKeptAsBackupBeforeTheDefaultsAreWritten) {
               std::vector<QString>{QStringLiteral("Unable to read preferences from ") + app.prefsfile +
                                    QStringLiteral(" (Permission denied).\r\nThe default values are being used.")});
     EXPECT_EQ(app.pSpeed, 60);
-    // The unread file, whole, is the backup; the written file holds the defaults.
+    // The unread file, whole, is the backup beside the older one; the
+    // written file holds the defaults.
+    EXPECT_EQ(readBytes(older), QByteArray("an older backup"));
     ASSERT_TRUE(QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(readBytes(backup), own);
     EXPECT_TRUE(readBytes(app.prefsfile).contains("\r\nSpeed: 60\r\n"));

@@ -1,6 +1,7 @@
 #include "test_platform.h"
 
 #include <csignal>
+#include <utility>
 #include <sys/resource.h>
 
 namespace cvn::testing {
@@ -15,6 +16,7 @@ std::vector<QString> TestPlatform::boxTexts() const {
 
 int TestPlatform::messageBox(const MessageBoxRequest& request) {
     boxes.push_back({request, viewChanges.size()});
+    if (duringNextBox) std::exchange(duringNextBox, nullptr)();
     if (boxAnswers.empty()) return request.defaultButton;
     const int answer = boxAnswers.front();
     boxAnswers.pop_front();

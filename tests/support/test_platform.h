@@ -36,6 +36,7 @@ public:
     std::vector<Box> boxes;          // every message box shown, in order
     std::deque<int> boxAnswers;      // answers to the next boxes; empty: the default button
                                      // (kNoDefaultButton when the box has none)
+    std::function<void()> duringNextBox;  // runs once, while the next box is open, before its answer
     std::optional<int> exitCode;     // set when the logic ended the process
     std::optional<int> quitCode;     // set when the logic quit in order
     std::function<void(int)> onQuit; // the Quit command's steps, where a test has them

@@ -44,8 +44,9 @@ class UiTest : public ::testing::Test {
 protected:
     UiTest() : application(platform) {
         platform.onViewChanged = [this](ViewChange change, qint64 index) { application.viewChanged(change, index); };
-        // As the program wires its platform: a quit in order runs the Quit command's steps.
-        platform.onQuit = [this](int code) { application.quit(code); };
+        // As the program wires its platform: a quit in order runs the Quit
+        // command's steps without its questions.
+        platform.onQuit = [this](int code) { application.quitWithoutQuestions(code); };
     }
     ~UiTest() override { QCoreApplication::processEvents(); }
 

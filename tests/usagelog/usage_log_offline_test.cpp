@@ -259,3 +259,23 @@ TEST(ServerUsageLogOffline, AClosingBeforeAnyOpeningStartsNothing) {
     EXPECT_FALSE(log.running());
     EXPECT_FALSE(log.takeResult());
 }
+
+// An opening refused because a step is under way changes nothing: the
+// connection in place stays the one that the closing record goes to, and the
+// step under way keeps its own.
+TEST(ServerUsageLogOffline, ARefusedOpeningLeavesTheConnectionInPlace) {
+    CountingListener silent(CountingListener::Mode::Silent);
+    ASSERT_GT(silent.port(), 0);
+    LogConnectionSettings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = silent.port();
+    settings.timeoutSeconds = 1;
+    const auto inPlace = std::make_shared<LogConnection>(settings);
+    ServerUsageLog log(inPlace);
+    ASSERT_TRUE(log.startClosing(LogClosingRecord{}));  // waits for the silent server's greeting
+
+    EXPECT_FALSE(log.startOpening(settings));
+    EXPECT_EQ(log.connection().get(), inPlace.get());
+    EXPECT_TRUE(log.waitFor(10000));
+    EXPECT_EQ(log.connection().get(), inPlace.get());
+}

@@ -180,6 +180,19 @@ void Application::quit(int exitCode) {
     }
 }
 
+void Application::quitWithoutQuestions(int exitCode) {
+    CVN_METHOD("App.quitWithoutQuestions");
+    asksBeforeQuitting_ = false;
+    quit(exitCode);
+    if (!quitting_) mainWindowClosed();
+}
+
+void Application::quitOnSignal() {
+    CVN_METHOD("App.quitOnSignal");
+    if (quitting_) platform_.exitProcess(exitCode_);
+    platform_.quitInOrder(corvane_.fCrash ? 1 : 0);
+}
+
 void Application::mainWindowClosed() {
     CVN_METHOD("App.mainWindowClosed");
     if (quitting_) return;

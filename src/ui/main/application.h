@@ -90,6 +90,16 @@ public:
     // closes (which writes the preferences and the usage log's closing
     // record), and the event loop ends with the exit code.
     void quit(int exitCode = 0);
+    // Quits as quit() does but asks nothing (the keep question of edited
+    // tables): the quit in order of the platform. A main window already
+    // closing, held by its question, finishes its last steps here.
+    void quitWithoutQuestions(int exitCode);
+    bool asksBeforeQuitting() const { return asksBeforeQuitting_; }
+    // A signal asks the program to end (a logout, Ctrl+C, a closed
+    // terminal): it quits in order without questions, with the Quit
+    // command's status (1 after a crash). A quit already in its last steps
+    // ends at once with its own status, so nothing is written twice.
+    void quitOnSignal();
     // The main window has closed: the last steps of the program.
     void mainWindowClosed();
     bool quitting() const { return quitting_; }
@@ -119,6 +129,7 @@ private:
     std::unique_ptr<MenuCommands> menus_;
     std::vector<std::function<void(ViewChange, qint64)>> viewListeners_;
     bool quitting_ = false;
+    bool asksBeforeQuitting_ = true;
     int exitCode_ = 0;
 };
 

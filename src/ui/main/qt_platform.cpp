@@ -163,7 +163,12 @@ QString QtPlatform::saveFileDialog(const FileDialogRequest& request) {
     return runFileDialog(request, QFileDialog::AcceptSave);
 }
 
-QString QtPlatform::preferencesFolder() { return folder(QStandardPaths::GenericConfigLocation); }
+QString QtPlatform::preferencesFolder() {
+    // Without a home folder Qt would name a folder below the root of the file
+    // system, which is no user's.
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) return {};
+    return folder(QStandardPaths::GenericConfigLocation);
+}
 
 QString QtPlatform::appDataFolder() { return folder(QStandardPaths::GenericDataLocation); }
 

@@ -302,8 +302,8 @@ void WindowMain::changeEvent(QEvent* event) {
 
 bool WindowMain::Event_CancelClose() {
     CVN_METHOD("WindowMain.Event_CancelClose");
-    // A crash has offered the export already.
-    if (app_.fCellChange && !app_.fCrash) {
+    // A crash has offered the export already; a quit in order asks nothing.
+    if (app_.fCellChange && !app_.fCrash && application_.asksBeforeQuitting()) {
         const int answer = app_.platform().messageBox(
             {.text = app_.convertEncodeUTF8(
                  QStringLiteral("Would you like to keep the changed scenario before quitting?")),

@@ -1,0 +1,229 @@
+// The program itself, started as a child process with a home of its own on
+// the offscreen platform: how it ends when a signal asks it to, and when no
+// display can be opened.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What a display, a session or the user's own settings would bring in.
+bool inheritedUnchanged(const QByteArray& entry) {
+    for (const char* prefix : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "HOME=", "XDG_", "CORVANE_",
+                               "SESSION_MANAGER="}) {
+        if (entry.startsWith(prefix)) return false;
+    }
+    return true;
+}
+
+// One run of the program. Its home, configuration and data folders lie in a
+// folder of its own; the three quit signals have their usual effect in it
+// and none is blocked, however this test was started.
+class ProgramRun {
+public:
+    explicit ProgramRun(std::vector<QByteArray> environment) {
+        const QString base = home.path();
+        for (const char* folder : {"config", "data", "runtime"}) QDir(base).mkpath(QString::fromLatin1(folder));
+        ::chmod(QFile::encodeName(base + QStringLiteral("/runtime")).constData(), 0700);
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            if (inheritedUnchanged(*entry)) environment_.emplace_back(*entry);
+        }
+        const QByteArray local = QFile::encodeName(base);
+        environment_.push_back("HOME=" + local);
+        environment_.push_back("XDG_CONFIG_HOME=" + local + "/config");
+        environment_.push_back("XDG_DATA_HOME=" + local + "/data");
+        environment_.push_back("XDG_RUNTIME_DIR=" + local + "/runtime");
+        for (QByteArray& entry : environment) environment_.push_back(std::move(entry));
+    }
+    ~ProgramRun() {
+        if (pid_ > 0 && !status_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    QString prefsFile() const { return home.path() + QStringLiteral("/config/Corvane Prefs"); }
+    QString configFile() const { return home.path() + QStringLiteral("/config/Corvane/corvane.conf"); }
+    QString errorOutput() const { return QString::fromLocal8Bit(fileBytes(home.path() + QStringLiteral("/stderr"))); }
+
+    bool start() {
+        std::vector<char*> envp;
+        for (QByteArray& entry : environment_) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        const QByteArray errors = QFile::encodeName(home.path() + QStringLiteral("/stderr"));
+        char program[] = CORVANE_PROGRAM;
+        char* argv[] = {program, nullptr};
+
+        posix_spawn_file_actions_t files;
+        posix_spawnattr_t attributes;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawnattr_init(&attributes);
+        sigset_t usual;
+        sigemptyset(&usual);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&usual, signal);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attributes, &usual);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        const int failed = ::posix_spawn(&pid_, program, &files, &attributes, argv, envp.data());
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&files);
+        return failed == 0;
+    }
+
+    // The program catches the quit signals: it has begun to start. (A
+    // signal that comes from then on waits until it can be handled.)
+    bool catchesQuitSignals(std::chrono::milliseconds within) const {
+        const auto end = std::chrono::steady_clock::now() + within;
+        const QString status = QStringLiteral("/proc/%1/status").arg(pid_);
+        while (std::chrono::steady_clock::now() < end) {
+            for (const QByteArray& line : fileBytes(status).split('\n')) {
+                if (!line.startsWith("SigCgt:")) continue;
+                const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+                if (caught & (1ULL << (SIGTERM - 1))) return true;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    void send(int signal) const { ::kill(pid_, signal); }
+
+    // The wait status once the program has ended; nothing when it is still
+    // running after the time given (it is then killed).
+    std::optional<int> ended(std::chrono::milliseconds within) {
+        const auto end = std::chrono::steady_clock::now() + within;
+        while (!status_ && std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = status;
+            } else {
+                std::this_thread::sleep_for(20ms);
+            }
+        }
+        return status_;
+    }
+
+    QTemporaryDir home;
+
+private:
+    std::vector<QByteArray> environment_;
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+QByteArray prefsOf(const char* scenario) {
+    return QByteArray("Corvane Prefs\r\n-----------------\r\nVersion: 2024/1\r\nVisits: 7\r\nLast: 5.3.2024,09:07\r\n"
+                      "Upgrade: True\r\nDebug mode: False\r\nWindows: WM00000000,WP00000000,WH00000000,WR00000000\r\n"
+                      "Pref panel: 1\r\r\nScenario: ") +
+           scenario +
+           "\r\nRules: 1\r\nOrder: 1\r\nSpeed: 60\r\nTurn-off: 30\r\nLevel-change: 1000\r\nAhead: 10\r\n"
+           "Aside: 3\r\n/*\r\n";
+}
+
+// However the signal comes, the program quits as the Quit command does:
+// status 0, and the preferences file written at the quit (the visit of this
+// run counted). The runs go on side by side.
+TEST(ProgramProcess, AQuitSignalEndsTheProgramInOrder) {
+    const auto mainWindowUp = 3500ms;  // the intro shows for 2 s
+    const struct {
+        const char* name;
+        std::vector<int> sent;
+        std::chrono::milliseconds after;  // once it catches the signals
+        const char* scenario;
+        bool fifoConfig;
+    } cases[] = {
+        {"SIGTERM at the start", {SIGTERM}, 0ms, "Switzerland", false},
+        {"SIGINT with the main window up", {SIGINT}, mainWindowUp, "Switzerland", false},
+        {"SIGHUP with the main window up", {SIGHUP}, mainWindowUp, "Switzerland", false},
+        {"SIGTERM while a notice waits for its answer", {SIGTERM}, mainWindowUp, "No Such Scenario", false},
+        {"SIGTERM, then SIGINT while it quits", {SIGTERM, SIGINT}, mainWindowUp, "Switzerland", false},
+        {"SIGTERM with a FIFO as the configuration file", {SIGTERM}, mainWindowUp, "Switzerland", true},
+    };
+    std::vector<std::unique_ptr<ProgramRun>> runs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = std::make_unique<ProgramRun>(std::vector<QByteArray>{"QT_QPA_PLATFORM=offscreen"});
+        ASSERT_TRUE(writeFile(run->prefsFile(), prefsOf(c.scenario)));
+        if (c.fifoConfig) {
+            ASSERT_TRUE(QDir().mkpath(run->home.path() + QStringLiteral("/config/Corvane")));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(run->configFile()).constData(), 0600), 0);
+        }
+        ASSERT_TRUE(run->start());
+        runs.push_back(std::move(run));
+    }
+    for (const auto& run : runs) ASSERT_TRUE(run->catchesQuitSignals(30s));
+    const auto caught = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        std::this_thread::sleep_until(caught + cases[i].after);
+        for (const int signal : cases[i].sent) runs[i]->send(signal);
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::optional<int> status = runs[i]->ended(30s);
+        ASSERT_TRUE(status.has_value()) << "still running";
+        EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << runs[i]->errorOutput().toStdString();
+        EXPECT_TRUE(fileBytes(runs[i]->prefsFile()).contains("\r\nVisits: 8\r\n"));
+    }
+}
+
+TEST(ProgramProcess, WithoutADisplayItSaysSoInOneLineAndEndsWithStatusOne) {
+    const struct {
+        const char* name;
+        std::vector<QByteArray> environment;
+    } cases[] = {
+        {"no display named", {}},
+        {"a display with no server behind it", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:1999"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run(c.environment);
+        ASSERT_TRUE(run.start());
+        const std::optional<int> status = run.ended(30s);
+        ASSERT_TRUE(status.has_value()) << "still running";
+        EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 1);
+        EXPECT_EQ(run.errorOutput(), QStringLiteral("Corvane needs a graphical display, and none could be opened.\n"));
+        EXPECT_FALSE(QFile::exists(run.prefsFile())) << "nothing is written";
+    }
+}
+
+}  // namespace
