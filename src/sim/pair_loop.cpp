@@ -1,4 +1,5 @@
 #include "conflict/prediction_state.h"
+#include "sim/pair_facts.h"
 #include "sim/profile_span.h"
 
 #include <cmath>
@@ -7,22 +8,6 @@
 namespace cvn {
 
 namespace {
-
-// What the pair loop knows of a flight for the cycle: whether it still
-// takes part, its present position (route point 1) with the sine and cosine
-// of its colatitude, and the distance it covers at cruise speed in the
-// look-ahead time. Kept side by side, in flight order, for the flights that
-// take part when the pair step begins: the loop over the pairs reads this
-// one compact array rather than the flight tables.
-struct PairFacts {
-    qint64 flight = 0;
-    bool eligible = false;
-    double latitude = 0;
-    double longitude = 0;
-    double sine = 0;
-    double cosine = 0;
-    double reach = 0;
-};
 
 // A pair whose latitudes alone are farther apart than the two reaches is
 // never searched beyond its first distance test, which compares the
@@ -67,7 +52,7 @@ bool Corvane::searchPairs(qint64 cycleEpoch) {
     // Worked out once per cycle; only a resolution changes a flight's facts,
     // and only for the two flights it resolved, which can only leave the
     // search: the flights eligible now are the only ones the loop visits.
-    static thread_local std::vector<PairFacts> facts;
+    std::vector<PairFacts>& facts = pairFacts_;
     const auto note = [&](PairFacts& p) {
         const qint64 f = p.flight;
         p.eligible = isPairEligible(f);
