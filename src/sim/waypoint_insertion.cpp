@@ -108,7 +108,8 @@ qint64 Corvane::waypointInsertDist(qint64 f, const QString& name, qint64 after, 
             routelat(f, n) = routelat(f, n - 1) - r / 60;
             routelong(f, n) = routelong(f, n - 1);
         } else {
-            const GeoPoint point = pointAlongCourse(*this, workSet(), routelat(f, n - 1), routelong(f, n - 1), r / 60, t);
+            const GeoPoint point =
+                pointAlongCourse(*this, workSet(), routelat(f, n - 1), routelong(f, n - 1), r / 60, t);
             routelat(f, n) = point.lat;
             routelong(f, n) = point.lon;
         }
