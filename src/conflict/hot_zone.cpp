@@ -58,6 +58,9 @@ struct Walk {
     Motion motion = Motion::Still;
     double s = 0;         // distance flown since the base point
     double step = 0;      // distance moved in this second
+    // The prediction's own: predictions of other flights run at the same
+    // time on other threads, and the object's work set is its callers'.
+    TriangleWorkSet work;
 
     Walk(Corvane& a, qint64 flight) : app(a), f(flight), rate(perSecondOf(a, flight)) {
         latitude = app.routelat(f, 1);
@@ -121,7 +124,7 @@ struct Walk {
 
     // Flies the step along the track through the triangle solver.
     void moveBySolver() {
-        const GeoPoint point = pointAlongCourse(app, latitude, longitude, step / 60, track);
+        const GeoPoint point = pointAlongCourse(app, work, latitude, longitude, step / 60, track);
         latitude = point.lat;
         longitude = point.lon;
     }
@@ -130,12 +133,13 @@ struct Walk {
     // conversion; returns the distance to that point, NM.
     double reaimBySolver() {
         const qint64 next = i + 1;
-        app.sideb = 90 - latitude;
-        app.sidea = 90 - app.routelat(f, next);
-        app.gamma = app.trunc180(app.routelong(f, next) - longitude);
-        app.calcSphericTriangle(Corvane::TrianglePattern::abG_cAB);
-        const double toNext = std::fabs(60 * app.sidec);
-        track = app.convertAngleTrack(longitude, latitude, app.routelong(f, next), app.routelat(f, next), app.alpha);
+        work.sideb = 90 - latitude;
+        work.sidea = 90 - app.routelat(f, next);
+        work.gamma = app.trunc180(app.routelong(f, next) - longitude);
+        app.calcSphericTriangle(work, Corvane::TrianglePattern::abG_cAB);
+        const double toNext = std::fabs(60 * work.sidec);
+        track = app.convertAngleTrack(work, longitude, latitude, app.routelong(f, next), app.routelat(f, next),
+                                      work.alpha);
         return toNext;
     }
 

@@ -1,3 +1,4 @@
+#include "conflict/hotzone_job.h"
 #include "conflict/prediction_state.h"
 #include "core/notice_deferral.h"
 #include "core/sanitizer_build.h"
@@ -21,15 +22,6 @@ namespace cvn {
 using namespace conflict;
 
 namespace {
-
-// One flight's prediction on some thread, and what it raised there.
-struct HotzoneJob {
-    qint64 flight = 0;
-    QStringList notices;
-    bool endsFatally = false;  // the last notice kept is a fatal one
-    std::optional<CorvaneError> ownError;
-    std::exception_ptr otherError;
-};
 
 // The pool hands the jobs over and back under Qt's own locks, which the
 // thread sanitizer does not see (Qt is not built with it): these tell it
@@ -96,7 +88,7 @@ void Corvane::buildHotzones() {
 
     // Sized here, once, so that the predictions only read the sizes.
     fitPredictionFacts(*this);
-    static thread_local std::vector<HotzoneJob> jobs;
+    std::vector<HotzoneJob>& jobs = hotzoneJobs_;
     jobs.clear();
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
         if (isMoving(f)) jobs.push_back(HotzoneJob{f, {}, false, {}, {}});
@@ -105,10 +97,8 @@ void Corvane::buildHotzones() {
     // The calling thread only waits for the pool: blockingMap hands every
     // job to the pool's threads, so the pool has as many as the step uses.
     if (pool.maxThreadCount() != threads) pool.setMaxThreadCount(static_cast<int>(threads));
-    // Named here: on a pool thread the name jobs is that thread's own list.
-    const std::vector<HotzoneJob>& handed = jobs;
-    handOver(&handed);
-    QtConcurrent::blockingMap(&pool, jobs, [this, &handed](HotzoneJob& job) { predict(*this, handed, job); });
+    handOver(&jobs);
+    QtConcurrent::blockingMap(&pool, jobs, [this, &jobs](HotzoneJob& job) { predict(*this, jobs, job); });
     for (const HotzoneJob& job : jobs) takeOver(&job);
 
     // As the flights would have raised them one after the other: a flight's

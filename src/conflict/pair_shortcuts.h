@@ -6,6 +6,7 @@
 // same flights in the same order, would find clear.
 
 #include "conflict/prediction_state.h"
+#include "sim/pair_facts.h"
 
 namespace cvn::conflict {
 
@@ -20,22 +21,6 @@ qint64 predictionEnd(Corvane& app, qint64 f);
 // element of the hot zone when that lies on it, else worked out and kept
 // there for the next reader.
 void presentPositionTrig(Corvane& app, qint64 f, double& sine, double& cosine);
-
-// A flight as the shortcuts see it: its present position (route point 1)
-// with the sine and cosine of its colatitude, the distance it covers at
-// cruise speed in the look-ahead time, and the lowest and highest altitude
-// of its prediction over the elements a search compares.
-struct PairFacts {
-    qint64 flight = 0;
-    bool eligible = false;
-    double latitude = 0;
-    double longitude = 0;
-    double sine = 0;
-    double cosine = 0;
-    double reach = 0;
-    qint64 lowest = 0;
-    qint64 highest = 0;
-};
 
 // The position facts of flight f (not its altitudes).
 PairFacts positionFacts(Corvane& app, qint64 f);

@@ -44,18 +44,21 @@ inline void colatitudeTrig(Corvane& app, qint64 f, qint64 t, double& sine, doubl
 // the sines and cosines of both colatitudes given: the same arithmetic, in
 // the same order, as the triangle solver does for calcDistDiff, so the
 // result is the same to the last bit. Falls back to calcDistDiff itself
-// where the solver takes a special branch or would report an error.
-inline double distanceWithTrig(Corvane& app, double lat1, double long1, double sin1, double cos1, double lat2,
+// where the solver takes a special branch or would report an error, on a
+// work set of its own: the caller wants the distance alone.
+inline double distanceWithTrig(const Corvane& app, double lat1, double long1, double sin1, double cos1, double lat2,
                                double long2, double sin2, double cos2) {
     const double sideb = 90 - lat1;
     const double sidea = 90 - lat2;
     const double gamma = app.trunc180(long2 - long1);
-    if ((std::fabs(sidea) == 90 && std::fabs(sideb) == 90) || std::fabs(gamma) < 0.0001) {
-        return app.calcDistDiff(lat1, long1, lat2, long2);
-    }
+    const auto bySolver = [&] {
+        TriangleWorkSet work;
+        return app.calcDistDiff(work, lat1, long1, lat2, long2);
+    };
+    if ((std::fabs(sidea) == 90 && std::fabs(sideb) == 90) || std::fabs(gamma) < 0.0001) return bySolver();
     const double c = std::acos(sin2 * sin1 * std::cos(gamma / app.rad) + cos2 * cos1);
     // A zero or undefined arc would make the solver's angles undefined.
-    if (!(c > 0)) return app.calcDistDiff(lat1, long1, lat2, long2);
+    if (!(c > 0)) return bySolver();
     return std::fabs(60 * (c * app.rad));
 }
 

@@ -74,7 +74,7 @@ GeoPoint turnWaypoint(Corvane& app, qint64 f, qint64 offset) {
     app.gamma = offset > 0 ? 90 : -90;
     app.calcSphericTriangle(Corvane::TrianglePattern::abG_cAB);
 
-    return pointAlongCourse(app, latP, longP, app.sidec, app.trunc360(towardsSpot + app.alpha));
+    return pointAlongCourse(app, app.workSet(), latP, longP, app.sidec, app.trunc360(towardsSpot + app.alpha));
 }
 
 // Points between the turn waypoint and the destination that lie nearer to

@@ -1,6 +1,8 @@
 #include "core/corvane.h"
 
+#include "conflict/hotzone_job.h"
 #include "core/usage_log.h"
+#include "sim/pair_facts.h"
 
 #include <QThreadPool>
 

@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "core/table_rows.h"
 #include "core/vector_figure.h"
+#include "geo/triangle_work_set.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,19 +15,22 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 QT_FORWARD_DECLARE_CLASS(QThreadPool)
 
 namespace cvn {
 
 class UsageLog;
+struct HotzoneJob;
+struct PairFacts;
 
 // The one application object: the whole state of the simulator as named
 // properties, tables as parallel columns, and the logic as its methods. The
 // methods are defined in the folder of their subsystem. Windows reach the
 // object through the Qt layer; the object reaches the desktop only through
-// the platform seam.
-class Corvane {
+// the platform seam. It is its own triangle work set (sidea .. gamma).
+class Corvane : public TriangleWorkSet {
 public:
     explicit Corvane(Platform& platform);
     ~Corvane();
@@ -75,9 +79,9 @@ public:
     // through noticeMsg, which shows it and always returns, whatever its last
     // character. fatalMsg shows its text with the closing request and always
     // ends the process.
-    void errorMsg(const QString& text);
-    void noticeMsg(const QString& text);
-    [[noreturn]] void fatalMsg(const QString& text);
+    void errorMsg(const QString& text) const;
+    void noticeMsg(const QString& text) const;
+    [[noreturn]] void fatalMsg(const QString& text) const;
     // Reports an error that nothing caught; always fatal.
     bool Event_UnhandledException(const CorvaneError& error);
     // Runs an entry point from the desktop (an event handler, a timer) and
@@ -158,15 +162,12 @@ public:
     // Geodesy and text conversions (src/geo)
     // =====================================================================================
     // ---- Triangle work set (degrees) and aerodrome position -----------------------------
-    // The work set is scratch that every caller writes before it solves and
-    // reads right after: one per thread, so that hot zones can be built on
-    // several threads at once.
-    static inline thread_local double sidea = 0;
-    static inline thread_local double sideb = 0;
-    static inline thread_local double sidec = 0;
-    static inline thread_local double alpha = 0;
-    static inline thread_local double beta = 0;
-    static inline thread_local double gamma = 0;
+    // The object's own work set, sidea, sideb, sidec, alpha, beta and gamma,
+    // is the TriangleWorkSet it is made of: scratch that every caller on the
+    // simulating thread writes before it solves and reads right after. The
+    // overloads below that take a work set solve on that one instead and
+    // only read the object, so that several can run at once.
+    TriangleWorkSet& workSet() { return *this; }
     double lat = 0;
     double long_ = 0;
 
@@ -192,14 +193,19 @@ public:
     enum class TrianglePattern { abG_cAB, bcA_aBG };
     void calcSphericTriangle(const QString& formula);
     void calcSphericTriangle(TrianglePattern pattern);
+    void calcSphericTriangle(TriangleWorkSet& work, TrianglePattern pattern) const;
     // As calcSphericTriangle, but a register that comes out as not a number
     // is answered with false instead of being reported.
-    bool trySphericTriangle(TrianglePattern pattern);
+    bool trySphericTriangle(TriangleWorkSet& work, TrianglePattern pattern) const;
     double truncSin(double x) const;
     void testtrigo(const QString& title);
     double calcDistDiff(double lat1, double long1, double lat2, double long2);
+    double calcDistDiff(TriangleWorkSet& work, double lat1, double long1, double lat2, double long2) const;
     double calcTrackDiff(double x, double y) const;
+    // Expects the work set that the "abG>cAB" of the two points left.
     double convertAngleTrack(double long1, double lat1, double long2, double lat2, double angle);
+    double convertAngleTrack(TriangleWorkSet& work, double long1, double lat1, double long2, double lat2,
+                             double angle) const;
     double trunc360(double x) const;
     double trunc180(double x) const;
     double trunc90(double x) const;
@@ -514,7 +520,7 @@ public:
     void computeLeg(qint64 f, qint64 k, bool startsAtNewPoint);
     // The length a route's leg from P to Q would get, worked out as the leg
     // itself is; nothing when the solver finds no length for it.
-    std::optional<double> legLength(double latP, double longP, double latQ, double longQ);
+    std::optional<double> legLength(double latP, double longP, double latQ, double longQ) const;
     void copyRoutePoint(qint64 f, qint64 from, qint64 to);
     void landFlight(qint64 f);
 
@@ -1143,6 +1149,12 @@ public:
 
 private:
     Platform& platform_;
+    // Scratch of the cycle's steps, kept from one cycle to the next so that
+    // a cycle allocates nothing once they have grown to the scenario: the
+    // flights whose hot zones the pool builds, and what the pair loop knows
+    // of each flight.
+    std::vector<HotzoneJob> hotzoneJobs_;
+    std::vector<PairFacts> pairFacts_;
     // The threads that build the hot zones while the calling one waits: made by
     // the first build that spreads over threads, kept while this object
     // lives, and ended first when it goes, before any table they worked on.

@@ -17,12 +17,12 @@ bool isOwnMethodEntry(const QString& entry) {
 
 }  // namespace
 
-void Corvane::errorMsg(const QString& text) {
+void Corvane::errorMsg(const QString& text) const {
     if (text.endsWith(u'!')) fatalMsg(text);
     noticeMsg(text);
 }
 
-void Corvane::noticeMsg(const QString& text) {
+void Corvane::noticeMsg(const QString& text) const {
     if (QStringList* kept = NoticeDeferral::active()) {
         kept->append(text);
         return;
@@ -30,7 +30,7 @@ void Corvane::noticeMsg(const QString& text) {
     platform_.messageBox({.text = convertEncodeUTF8(text), .buttons = MsgButtons::Ok, .icon = MsgIcon::Note});
 }
 
-void Corvane::fatalMsg(const QString& text) {
+void Corvane::fatalMsg(const QString& text) const {
     if (QStringList* kept = NoticeDeferral::active()) {
         kept->append(text);
         throw DeferredFatal{};

@@ -20,14 +20,15 @@ double longitudeStep(const Corvane& app, double sideb, double sidec, double alph
 
 }  // namespace
 
-GeoPoint pointAlongCourse(Corvane& app, double latitude, double longitude, double arc, double course) {
+GeoPoint pointAlongCourse(const Corvane& app, TriangleWorkSet& work, double latitude, double longitude, double arc,
+                          double course) {
     const double sideb = 90 - latitude;
-    app.sideb = sideb;
-    app.sidec = arc;
-    app.alpha = course;
-    app.calcSphericTriangle(Corvane::TrianglePattern::bcA_aBG);
-    const double step = longitudeStep(app, sideb, arc, course, app.gamma);
-    return {90 - app.sidea, app.trunc180(longitude + step)};
+    work.sideb = sideb;
+    work.sidec = arc;
+    work.alpha = course;
+    app.calcSphericTriangle(work, Corvane::TrianglePattern::bcA_aBG);
+    const double step = longitudeStep(app, sideb, arc, course, work.gamma);
+    return {90 - work.sidea, app.trunc180(longitude + step)};
 }
 
 }  // namespace cvn

@@ -32,8 +32,10 @@ struct GeoPoint {
 };
 
 // The point reached from (latitude, longitude) after arc degrees of great
-// circle on the course (degrees true), through the triangle solver; the work
-// set holds that triangle afterwards.
-GeoPoint pointAlongCourse(Corvane& app, double latitude, double longitude, double arc, double course);
+// circle on the course (degrees true), through the triangle solver on the
+// work set given (the object's own, app.workSet(), or one of the caller's);
+// the work set holds that triangle afterwards.
+GeoPoint pointAlongCourse(const Corvane& app, TriangleWorkSet& work, double latitude, double longitude, double arc,
+                          double course);
 
 }  // namespace cvn

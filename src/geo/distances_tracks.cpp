@@ -8,11 +8,15 @@
 namespace cvn {
 
 double Corvane::calcDistDiff(double lat1, double long1, double lat2, double long2) {
-    sideb = 90 - lat1;
-    sidea = 90 - lat2;
-    gamma = trunc180(long2 - long1);
-    calcSphericTriangle(TrianglePattern::abG_cAB);
-    return std::fabs(60 * sidec);
+    return calcDistDiff(workSet(), lat1, long1, lat2, long2);
+}
+
+double Corvane::calcDistDiff(TriangleWorkSet& work, double lat1, double long1, double lat2, double long2) const {
+    work.sideb = 90 - lat1;
+    work.sidea = 90 - lat2;
+    work.gamma = trunc180(long2 - long1);
+    calcSphericTriangle(work, TrianglePattern::abG_cAB);
+    return std::fabs(60 * work.sidec);
 }
 
 double Corvane::calcTrackDiff(double x, double y) const {
@@ -27,6 +31,11 @@ double Corvane::calcTrackDiff(double x, double y) const {
 // distance and seeing whether it ends further north than point 2 (to a
 // thousandth of a degree): then the real course is the obtuse one.
 double Corvane::convertAngleTrack(double long1, double lat1, double long2, double lat2, double angle) {
+    return convertAngleTrack(workSet(), long1, lat1, long2, lat2, angle);
+}
+
+double Corvane::convertAngleTrack(TriangleWorkSet& work, double long1, double lat1, double long2, double lat2,
+                                  double angle) const {
     CVN_METHOD("Corvane.convertAngleTrack");
     if (angle == 0) return 0;
     if (long1 == long2) return lat1 > lat2 ? 180 : 0;
@@ -37,14 +46,14 @@ double Corvane::convertAngleTrack(double long1, double lat1, double long2, doubl
         return long1 > long2 ? 90 : 270;
     }
 
-    const qint64 l = roundHalfAway(1000 * sidea);
-    calcSphericTriangle(TrianglePattern::bcA_aBG);
-    const qint64 m = roundHalfAway(1000 * sidea);
+    const qint64 l = roundHalfAway(1000 * work.sidea);
+    calcSphericTriangle(work, TrianglePattern::bcA_aBG);
+    const qint64 m = roundHalfAway(1000 * work.sidea);
 
     double track;
     if (m < l) {
         track = 180 - angle;
-    } else if (alpha > 0) {
+    } else if (work.alpha > 0) {
         track = angle;
     } else {
         track = 360 + angle;

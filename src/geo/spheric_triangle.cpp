@@ -19,7 +19,7 @@ using NanMask = unsigned;
 // Solves the triangle of the work set in place. Returns the registers that
 // are not a number; when there are any, nothing has been written back, so
 // that the caller can report them first. No allocation, no text.
-NanMask solveTriangle(Corvane& t, Corvane::TrianglePattern pattern) {
+NanMask solveTriangle(TriangleWorkSet& t, Corvane::TrianglePattern pattern, double rad) {
     using Pattern = Corvane::TrianglePattern;
     if (pattern == Pattern::abG_cAB) {
         // Both points on the equator: the arc is the longitude difference.
@@ -42,7 +42,6 @@ NanMask solveTriangle(Corvane& t, Corvane::TrianglePattern pattern) {
         }
     }
 
-    const double rad = t.rad;
     double a = t.sidea / rad;
     double b = t.sideb / rad;
     double c = t.sidec / rad;
@@ -89,12 +88,16 @@ QString nanReport(const QString& pattern, NanMask bad, const QString& lineEnd) {
 
 }  // namespace
 
-void Corvane::calcSphericTriangle(TrianglePattern pattern) {
-    const NanMask bad = solveTriangle(*this, pattern);
+void Corvane::calcSphericTriangle(TrianglePattern pattern) { calcSphericTriangle(workSet(), pattern); }
+
+void Corvane::calcSphericTriangle(TriangleWorkSet& work, TrianglePattern pattern) const {
+    const NanMask bad = solveTriangle(work, pattern, rad);
     if (bad != 0) errorMsg(nanReport(pattern == TrianglePattern::abG_cAB ? kPatternAbG : kPatternBcA, bad, lf));
 }
 
-bool Corvane::trySphericTriangle(TrianglePattern pattern) { return solveTriangle(*this, pattern) == 0; }
+bool Corvane::trySphericTriangle(TriangleWorkSet& work, TrianglePattern pattern) const {
+    return solveTriangle(work, pattern, rad) == 0;
+}
 
 void Corvane::calcSphericTriangle(const QString& formula) {
     CVN_METHOD("Corvane.calcSphericTriangle");
@@ -107,7 +110,7 @@ void Corvane::calcSphericTriangle(const QString& formula) {
         errorMsg(QStringLiteral("Wrong trigo formula: ") + formula);
         return;
     }
-    const NanMask bad = solveTriangle(*this, pattern);
+    const NanMask bad = solveTriangle(workSet(), pattern, rad);
     if (bad != 0) errorMsg(nanReport(formula, bad, lf));
 }
 

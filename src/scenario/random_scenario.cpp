@@ -24,13 +24,14 @@ struct Area {
 
 // True when the candidate lies more than the minimum spacing from every
 // aerodrome placed so far.
-bool farFromOthers(Corvane& app, double latitude, double longitude) {
+bool farFromOthers(const Corvane& app, double latitude, double longitude) {
+    TriangleWorkSet work;
     for (qint64 k = 0; k <= app.adname.ubound(); ++k) {
-        app.sidea = 90 - latitude;
-        app.sideb = 90 - app.adlat[k];
-        app.gamma = app.trunc180(longitude - app.adlong[k]);
-        app.calcSphericTriangle(Corvane::TrianglePattern::abG_cAB);
-        if (std::fabs(app.sidec) <= kMinSpacing) return false;
+        work.sidea = 90 - latitude;
+        work.sideb = 90 - app.adlat[k];
+        work.gamma = app.trunc180(longitude - app.adlong[k]);
+        app.calcSphericTriangle(work, Corvane::TrianglePattern::abG_cAB);
+        if (std::fabs(work.sidec) <= kMinSpacing) return false;
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "conflict/pair_shortcuts.h"
+#include "sim/pair_facts.h"
 #include "sim/profile_span.h"
 
 #include <vector>
@@ -55,7 +56,7 @@ bool Corvane::searchPairs(qint64 cycleEpoch) {
     // The first flight of a solved pair goes on with its new prediction.
     // Kept side by side, in flight order: the loop over the pairs reads
     // this one compact array rather than the flight tables.
-    static thread_local std::vector<PairFacts> facts;
+    std::vector<PairFacts>& facts = pairFacts_;
     const auto note = [&](PairFacts& p) {
         p = positionFacts(*this, p.flight);
         p.eligible = isPairEligible(p.flight);

@@ -31,13 +31,14 @@ void Corvane::computeLeg(qint64 f, qint64 k, bool startsAtNewPoint) {
     routetrk(f, k) = convertAngleTrack(longP, latP, longQ, latQ, alpha);
 }
 
-std::optional<double> Corvane::legLength(double latP, double longP, double latQ, double longQ) {
-    sidea = 90 - latQ;
-    sideb = 90 - latP;
-    gamma = trunc180(longQ - longP);
-    if (gamma == 0) return std::fabs(latP - latQ) * 60;
-    if (!trySphericTriangle(TrianglePattern::abG_cAB)) return std::nullopt;
-    return std::fabs(60 * sidec);
+std::optional<double> Corvane::legLength(double latP, double longP, double latQ, double longQ) const {
+    TriangleWorkSet work;
+    work.sidea = 90 - latQ;
+    work.sideb = 90 - latP;
+    work.gamma = trunc180(longQ - longP);
+    if (work.gamma == 0) return std::fabs(latP - latQ) * 60;
+    if (!trySphericTriangle(work, TrianglePattern::abG_cAB)) return std::nullopt;
+    return std::fabs(60 * work.sidec);
 }
 
 qint64 Corvane::waypointInsertDist(qint64 f, const QString& name, qint64 after, double distance, double altitude) {
@@ -107,7 +108,8 @@ qint64 Corvane::waypointInsertDist(qint64 f, const QString& name, qint64 after, 
             routelat(f, n) = routelat(f, n - 1) - r / 60;
             routelong(f, n) = routelong(f, n - 1);
         } else {
-            const GeoPoint point = pointAlongCourse(*this, routelat(f, n - 1), routelong(f, n - 1), r / 60, t);
+            const GeoPoint point =
+                pointAlongCourse(*this, workSet(), routelat(f, n - 1), routelong(f, n - 1), r / 60, t);
             routelat(f, n) = point.lat;
             routelong(f, n) = point.lon;
         }

@@ -28,7 +28,7 @@ TEST(AlongCourse, ReachesThePointOfTheReferenceSphere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::setprecision(17) << c.lat << "/" << c.lon << " arc " << c.arc
                                           << " course " << c.course);
-        const GeoPoint p = pointAlongCourse(t.app, c.lat, c.lon, c.arc, c.course);
+        const GeoPoint p = pointAlongCourse(t.app, t.app.workSet(), c.lat, c.lon, c.arc, c.course);
         double lat = 0, lon = 0;
         cvn::testing::referenceSphere().Direct(c.lat, c.lon, c.course, c.arc * 60, lat, lon);
         EXPECT_NEAR(cvn::testing::referenceDistance(p.lat, p.lon, lat, lon), 0, 1e-6);
@@ -44,7 +44,7 @@ TEST(AlongCourse, FromAPoleTheLatitudeIsTheArcs) {
     TestApp t;
     for (double course : {10.0, 100.0, 200.0}) {
         SCOPED_TRACE(course);
-        const GeoPoint p = pointAlongCourse(t.app, 90, 30, 25, course);
+        const GeoPoint p = pointAlongCourse(t.app, t.app.workSet(), 90, 30, 25, course);
         EXPECT_NEAR(p.lat, 65, 1e-9);
         EXPECT_EQ(p.lon, t.app.trunc180(30 + t.app.gamma));
     }

@@ -1,6 +1,6 @@
 // The cycle builds the hot zones of different flights on different threads
 // at once: a flight's prediction may write only its own flight's rows and
-// scratch of its own thread. Here plain threads, whose start and join the
+// scratch of its own. Here plain threads, whose start and join the
 // thread sanitizer sees, build disjoint sets of flights at once, so under
 // that sanitizer any memory two predictions share is reported; in every
 // build the tables come out the same, to the last bit, as built on one
