@@ -193,7 +193,7 @@ BENCHMARK(BM_CycleRandom48)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CycleRandom96)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CycleRandom96StepByStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CycleWideArea500)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_CycleWideArea)->Arg(500)->Arg(1000)->Arg(2000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CycleWideArea)->Arg(500)->Arg(1000)->Arg(2000)->Arg(3000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CycleImport999)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
