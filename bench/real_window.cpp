@@ -165,7 +165,10 @@ void runRealWindow(benchmark::State& state, qint64 flights, bool imported) {
         cvn::Application application(platform);
         cvn::MenuCommands& menus = cvn::wireDesktop(platform, application);
         application.Event_Open();
-        // The intro's timer, without its two seconds.
+        // The intro's timer, without its two seconds; the armed one is
+        // stopped, or two seconds into the run it would start the default
+        // scenario over the benchmark's.
+        platform.stopTimer(cvn::TimerId::Intro);
         application.timerFired(cvn::TimerId::Intro);
         eventLoopTurn();
         cvn::Corvane& app = application.corvane();
@@ -189,6 +192,7 @@ void runRealWindow(benchmark::State& state, qint64 flights, bool imported) {
             state.SkipWithError(qPrintable(platform.boxes.join(QStringLiteral(" / "))));
             break;
         }
+        const qint64 loaded = app.flightCount();
         window.PushRunBrkCont->click();
         // The ticks come from here, back to back.
         platform.stopTimer(cvn::TimerId::Sim);
@@ -210,6 +214,7 @@ void runRealWindow(benchmark::State& state, qint64 flights, bool imported) {
             figures.cpu += processCpuSeconds() - cpuStart;
             figures.simulatedSeconds += static_cast<double>(app.simspeed);
         }
+        if (app.flightCount() != loaded) platform.boxes << QStringLiteral("another scenario was started during the run");
         if (!platform.boxes.isEmpty()) state.SkipWithError(qPrintable(platform.boxes.join(QStringLiteral(" / "))));
         setCounters(state, figures, pumps, app);
         cvn::unwireDesktop(platform);
