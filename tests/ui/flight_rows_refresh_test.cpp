@@ -138,6 +138,21 @@ TEST(RowListModelRefresh, NamesOnlyTheRowsThatDiffer) {
         EXPECT_EQ(told.changed(), std::set<int>({1, 2})) << "a second refresh has nothing to tell";
     }
     {
+        // A changed row and two new ones at the end: the one is named, the
+        // two are inserted, nothing is reset.
+        const ToldRows told(&model);
+        rows[4][1] = QStringLiteral("c");
+        rows.append(row(6, "a"));
+        rows.append(row(7, "a"));
+        model.refresh();
+        EXPECT_EQ(told.changed(), std::set<int>({4}));
+        EXPECT_EQ(told.inserts(), 1);
+        EXPECT_EQ(told.resets(), 0);
+        ASSERT_EQ(model.rowCount(), 7);
+        EXPECT_EQ(model.index(6, 0).data().toString(), QStringLiteral("7"));
+        EXPECT_EQ(model.index(4, 1).data().toString(), QStringLiteral("c"));
+    }
+    {
         const ToldRows told(&model);
         rows.resize(0);  // the first row alone
         model.refreshRow(0);

@@ -44,7 +44,7 @@ void RowListModel::setAlignment(int column, Qt::Alignment alignment) {
 
 void RowListModel::refresh() {
     const qint64 rows = rows_.count();
-    if (rows != shown_.size()) {
+    if (rows < shown_.size()) {
         beginResetModel();
         shown_.clear();
         shown_.reserve(rows);
@@ -53,8 +53,9 @@ void RowListModel::refresh() {
         return;
     }
     // Neighbouring changed rows go out as one range.
+    const int kept = static_cast<int>(shown_.size());
     int first = -1;
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < kept; ++r) {
         if (shown_[r] != rows_[r]) {
             shown_[r] = rows_[r];
             if (first < 0) first = r;
@@ -63,7 +64,14 @@ void RowListModel::refresh() {
             first = -1;
         }
     }
-    if (first >= 0) announce(first, static_cast<int>(rows) - 1);
+    if (first >= 0) announce(first, kept - 1);
+    // Rows that came at the end are inserted: a reset would have the views
+    // lay out the whole list again for each new conflict.
+    if (rows > kept) {
+        beginInsertRows(QModelIndex(), kept, static_cast<int>(rows) - 1);
+        for (qint64 r = kept; r < rows; ++r) shown_.append(rows_[r]);
+        endInsertRows();
+    }
 }
 
 void RowListModel::refreshRow(qint64 row) {

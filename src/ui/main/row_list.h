@@ -27,8 +27,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     void setAlignment(int column, Qt::Alignment alignment);
-    // Takes over the rows as they stand now: a new number of rows resets the
-    // model, otherwise the views hear of every row whose texts differ.
+    // Takes over the rows as they stand now: the views hear of every row
+    // whose texts differ and of the rows added at the end; fewer rows reset
+    // the model.
     void refresh();
     // Takes over one row, where only that one may have changed or it was
     // added at the end; any other change of the number of rows takes over
