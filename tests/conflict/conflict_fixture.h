@@ -85,6 +85,19 @@ protected:
         fly(b, 1200);
     }
 
+    // An A320 cruising at 10000 ft from AAAA straight to BBBB: its route is
+    // the origin, PPOS and the destination, without a top of climb or descent.
+    qint64 cruisingBetween(double lat, double lon, double destLat, double destLong) {
+        addAerodrome("AAAA", lat, lon);
+        addAerodrome("BBBB", destLat, destLong);
+        const qint64 f = addFlight("CRZ1", "A320", "AAAA", "BBBB", 10000);
+        buildRoutes();
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOD")));
+        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOC")));
+        app.flightphase[f] = QStringLiteral("cruise");
+        return f;
+    }
+
     QStringList names(qint64 f) const {
         QStringList list;
         for (qint64 k = 0; k < app.routectr[f]; ++k) list << app.routename(f, k);

@@ -48,14 +48,8 @@ protected:
     // A cruising flight on its last leg: the route is PREV/origin, PPOS,
     // destination.
     qint64 cruisingOnLastLeg(double destLat, double destLong, qint64 altitude) {
-        addAerodrome("AAAA", 46.0, 7.0);
-        addAerodrome("BBBB", destLat, destLong);
-        const qint64 f = addFlight("CRZ1", "A320", "AAAA", "BBBB", 10000);
-        buildRoutes();
-        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOD")));
-        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOC")));
+        const qint64 f = cruisingBetween(46.0, 7.0, destLat, destLong);
         app.routealt(f, 1) = altitude;
-        app.flightphase[f] = QStringLiteral("cruise");
         return f;
     }
 };
@@ -199,13 +193,7 @@ TEST_P(HotZone, PassesThePoleOnItsGreatCircle) {
     for (const auto& leg : legs) {
         SCOPED_TRACE(::testing::Message() << leg.lat << "/" << leg.long1 << " to " << leg.long2);
         SetUp();
-        addAerodrome("POL1", leg.lat, leg.long1);
-        addAerodrome("POL2", leg.lat, leg.long2);
-        const qint64 f = addFlight("POLE", "A320", "POL1", "POL2", 10000);
-        buildRoutes();
-        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOD")));
-        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOC")));
-        app.flightphase[f] = QStringLiteral("cruise");
+        const qint64 f = cruisingBetween(leg.lat, leg.long1, leg.lat, leg.long2);
         app.App31CreateHotzone(f);
 
         const double step = 450.0 / 3600;
@@ -278,14 +266,8 @@ TEST_F(HotZoneLegs, SameToTheLastBitOnAwkwardLegs) {
     };
     for (const auto& leg : legs) {
         SCOPED_TRACE(leg.what);
-        addAerodrome("AAAA", leg.lat, leg.lon);
-        addAerodrome("BBBB", leg.destLat, leg.destLong);
-        const qint64 f = addFlight("AWK1", "A320", "AAAA", "BBBB", 10000);
-        buildRoutes();
-        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOD")));
-        app.waypointRemove(f, app.waypointFind(f, QStringLiteral("TOC")));
+        const qint64 f = cruisingBetween(leg.lat, leg.lon, leg.destLat, leg.destLong);
         app.routealt(f, 1) = 10000;
-        app.flightphase[f] = QStringLiteral("cruise");
         ASSERT_NO_FATAL_FAILURE(expectBothWaysAgree(app, f, leg.what));
         SetUp();
     }
