@@ -1,5 +1,7 @@
 #include "core/file_writing.h"
 
+#include "core/file_descriptor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kSuffixLength = 6;
 constexpr char kSuffixCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString temporaryName(const QString& name) {
     QString text = name + QStringLiteral(".");
@@ -41,31 +40,6 @@ bool isTemporaryName(const QString& entry, const QString& name) {
     }
     return true;
 }
-
-// A descriptor closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void reset(int fd) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-    // Closes it now; false, with errno set, when the close reported an error.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool writeAll(int fd, const QByteArray& bytes) {
     const char* next = bytes.constData();
@@ -95,7 +69,7 @@ QString followedPath(const QString& path) {
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& reason) {
     const QFileInfo target(followedPath(path));
     const QByteArray name = QFile::encodeName(target.fileName());
-    const Descriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
+    const FileDescriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0) {
         reason = systemReason(errno);
@@ -113,7 +87,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& 
     }
 
     QByteArray temporary;
-    Descriptor file;
+    FileDescriptor file;
     for (int attempt = 0; attempt < 100 && file.get() < 0; ++attempt) {
         temporary = QFile::encodeName(temporaryName(target.fileName()));
         file.reset(::openat(folder.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
@@ -138,7 +112,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& 
 }
 
 void removeStaleTemporaries(const QString& folder, const QString& name, const QDateTime& before) {
-    const Descriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0) return;
     const QStringList entries =
         QDir(folder).entryList({name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);

@@ -1,9 +1,10 @@
 #include "core/text_files.h"
 
+#include "core/file_descriptor.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,8 +34,6 @@ QStringList splitLines(const QString& text) {
 
 namespace {
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // An open descriptor of a regular file, closed when it goes. The file is
 // opened without blocking, so that a FIFO or device put where a file was
 // expected cannot stop the program, and its kind is taken from the open
@@ -43,13 +42,13 @@ class RegularFile {
 public:
     explicit RegularFile(const QString& path) {
         const QByteArray name = QFile::encodeName(path);
-        fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd_ < 0) {
+        fd_.reset(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (fd_.get() < 0) {
             reason_ = systemReason(errno);
             return;
         }
         struct stat info {};
-        if (::fstat(fd_, &info) != 0) {
+        if (::fstat(fd_.get(), &info) != 0) {
             reason_ = systemReason(errno);
         } else if (!S_ISREG(info.st_mode)) {
             reason_ = QStringLiteral("not a regular file");
@@ -58,12 +57,6 @@ public:
             permissions_ = static_cast<unsigned>(info.st_mode & 07777);
         }
     }
-    ~RegularFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    RegularFile(const RegularFile&) = delete;
-    RegularFile& operator=(const RegularFile&) = delete;
-
     bool ok() const { return ok_; }
     const QString& reason() const { return reason_; }
     unsigned permissions() const { return permissions_; }
@@ -74,7 +67,7 @@ public:
         char buffer[65536];
         while (bytes.size() < n) {
             const qint64 want = std::min<qint64>(static_cast<qint64>(sizeof buffer), n - bytes.size());
-            const ssize_t got = ::read(fd_, buffer, static_cast<size_t>(want));
+            const ssize_t got = ::read(fd_.get(), buffer, static_cast<size_t>(want));
             if (got < 0) {
                 if (errno == EINTR) continue;
                 reason_ = systemReason(errno);
@@ -87,7 +80,7 @@ public:
     }
 
 private:
-    int fd_ = -1;
+    FileDescriptor fd_;
     bool ok_ = false;
     unsigned permissions_ = 0;
     QString reason_;

@@ -50,26 +50,28 @@ bool Corvane::cycleEventPass(qint64 cycleEpoch) {
 
 bool Corvane::searchPairs(qint64 cycleEpoch) {
     const ProfileSpan span(cycleProfile, &CycleProfile::pairs);
-    // Worked out once per cycle; only a resolution changes a flight's facts,
-    // and only for the two flights it resolved, which can only leave the
-    // search: the flights eligible now are the only ones the loop visits.
-    // The first flight of a solved pair goes on with its new prediction.
-    // Kept side by side, in flight order: the loop over the pairs reads
-    // this one compact array rather than the flight tables.
+    // Worked out once per cycle, in flight order, for the flights eligible
+    // now: only a resolution changes a flight's facts, and only for the two
+    // flights it resolved, which may leave the search; the first flight of a
+    // solved pair goes on with its new prediction.
     std::vector<PairFacts>& facts = pairFacts_;
     const auto note = [&](PairFacts& p) {
-        p = positionFacts(*this, p.flight);
-        p.eligible = isPairEligible(p.flight);
+        const qint64 f = p.flight;
+        if (!isPairEligible(f)) {
+            p.eligible = false;
+            return;
+        }
+        p = positionFacts(*this, f);
+        p.eligible = true;
         noteAltitudes(*this, p);
     };
     fitPredictionFacts(*this);
     facts.clear();
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
-        if (!isPairEligible(f)) continue;
         PairFacts p;
         p.flight = f;
         note(p);
-        facts.push_back(p);
+        if (p.eligible) facts.push_back(p);
     }
 
     // Every pair of eligible flights, lower flight number first. Pending
