@@ -5,12 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QThread>
 
 namespace cvn::testing {
 namespace {
 
 qsizetype threadsOfThisProcess() {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// The threads of this process once the ended ones are gone: Qt's threads
+// are detached, so one whose wait has returned may still be leaving the
+// system's list for a moment. A thread that lives on stays counted.
+qsizetype threadsOnceEndedOnesLeft(qsizetype expected) {
+    qsizetype now = threadsOfThisProcess();
+    for (int waited = 0; now > expected && waited < 2000; ++waited) {
+        QThread::msleep(1);
+        now = threadsOfThisProcess();
+    }
+    return now;
 }
 
 // The number of threads asked for is the number that builds the hot zones:
@@ -31,7 +44,7 @@ TEST(HotZonePool, AsManyThreadsAsAskedForWorkAndEndWithTheApplicationObject) {
             during = threadsOfThisProcess();
         }
         EXPECT_EQ(during, before + threads);
-        EXPECT_EQ(threadsOfThisProcess(), before) << "a thread outlived the object it worked for";
+        EXPECT_EQ(threadsOnceEndedOnesLeft(before), before) << "a thread outlived the object it worked for";
     }
 }
 
