@@ -6,20 +6,26 @@
 
 namespace cvn {
 
-// Writes the bytes to a temporary file beside the path (its name followed by
-// "." and six letters or digits) and renames it over the path, so that a
-// failed write leaves the old file as it was. A symbolic link in the path's
-// place is followed: the file it leads to is replaced. The temporary file is
-// made and renamed inside its folder, so a name that only just fits the
-// system's longest path is written like any other. False, with the reason in
-// the system's words, when the write failed; the temporary file is then gone.
+// Writes the bytes to a temporary file beside the path and renames it over
+// the path, so that a failed write leaves the old file as it was. The
+// temporary file is hidden and its name ends in the program's own ending,
+// so that it is never taken for a file of the user's; it is readable by its
+// owner alone until the bytes are written, and then takes the permissions
+// of the file it replaces, or those of any new file. A symbolic link in the
+// path's place is followed: the file it leads to is replaced. The temporary
+// file is made and renamed inside its folder, so a name that only just fits
+// the system's longest path is written like any other. False, with the
+// reason in the system's words, when the write failed; the temporary file is
+// then gone.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& reason);
 
 // Removes the temporary files that writeFileAtomically left beside the file
-// of this name in the folder when it was cut short (a kill between the write
-// and the rename): plain files of that name pattern last changed before the
-// given time. Anything else, links and folders included, stays.
-void removeStaleTemporaries(const QString& folder, const QString& name, const QDateTime& before);
+// at the path, or beside the file a link there leads to, when it was cut
+// short (a kill between the write and the rename): plain files named as its
+// temporaries are, last changed more than an hour before now, so that a
+// write under way in another copy of the program keeps its own. Anything
+// else, links and folders included, stays.
+void removeStaleTemporaries(const QString& path, const QDateTime& now);
 
 // Creates the folder and every missing folder above it. False, with the
 // reason naming the folder that could not be made, when one of them fails.

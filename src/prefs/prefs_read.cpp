@@ -80,7 +80,7 @@ void Corvane::PrefsRead() {
     PrefsDefaults();
     if (!prefsfile.isEmpty()) {
         // Writes cut short by the end of an earlier run left these behind.
-        removeStaleTemporaries(QFileInfo(prefsfile).absolutePath(), prefsname, dt);
+        removeStaleTemporaries(prefsfile, dt);
     }
     if (prefsfile.isEmpty() || !QFileInfo::exists(prefsfile)) {
         PrefsWrite();

@@ -4,6 +4,7 @@
 #include "scenariofile/scenario_text.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <span>
@@ -234,6 +235,27 @@ void readCentre(StagedScenario& staged, const QString& v) {
     staged.rndlong = longitude;
 }
 
+// The line of the first byte that is not part of UTF-8 text, lines counted
+// as the reader counts them. A decoder fed one byte at a time fails on it,
+// or at the latest on the line end that follows a character cut short; one
+// that never fails met a character cut off by the end of the bytes.
+qint64 lineOfFirstNonUtf8Byte(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QVarLengthArray<QChar, 8> decoded(decoder.requiredSpace(1));
+    qsizetype bad = 0;
+    while (bad < bytes.size()) {
+        decoder.appendToBuffer(decoded.data(), bytes.sliced(bad, 1));
+        if (decoder.hasError()) break;
+        ++bad;
+    }
+    qint64 line = 1;
+    for (qsizetype i = 0; i < bad; ++i) {
+        const bool crLf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        if ((bytes[i] == '\r' && !crLf) || bytes[i] == '\n') ++line;
+    }
+    return line;
+}
+
 bool refuse(ReadProblem& problem, qint64 line, const QString& reason) {
     problem.line = line;
     problem.reason = reason;
@@ -319,9 +341,13 @@ bool readScenarioFile(Corvane& app, const QString& path, StagedScenario& staged,
 }
 
 bool readScenarioBytes(Corvane& app, QByteArrayView bytes, StagedScenario& staged, ReadProblem& problem) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Without state kept from one call to the next, a character that the
+    // end of the file cuts off is an error, not dropped.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
-    if (decoder.hasError()) return refuse(problem, 0, QStringLiteral("The file is not UTF-8 text"));
+    if (decoder.hasError()) {
+        return refuse(problem, lineOfFirstNonUtf8Byte(bytes), QStringLiteral("The file is not UTF-8 text"));
+    }
     return readScenarioText(app, text, staged, problem);
 }
 

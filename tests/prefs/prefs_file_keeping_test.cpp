@@ -94,42 +94,70 @@ TEST(PrefsBackups, AFileThatCannotBeKeptIsNotWrittenOver) {
 
 // A write cut short between its temporary file and the rename leaves the
 // temporary behind; the next start clears those of the preferences file
-// that are older than itself, and nothing else.
-TEST(PrefsTemporaries, StaleOnesAreRemovedAtTheStart) {
+// that are more than an hour old, beside the settings file and, when it is
+// a link, beside the file the link leads to, and nothing else: a copy the
+// user made beside the file, a temporary that another copy of the program
+// may still be writing, or anything that is no plain file.
+TEST(PrefsTemporaries, OnlyTheProgramsOwnStaleOnesAreRemovedAtTheStart) {
     TestPlatform platform;
-    const QDateTime start = QDateTime::currentDateTime();
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
     platform.now = start;
     Corvane app(platform);
     app.App02Definitions();
-    const QDir folder(platform.preferencesFolder());
-    const QDateTime before = start.addSecs(-3600);
+    const QString settings = platform.preferencesFolder();
+    const QString kept = platform.home.path() + QStringLiteral("/kept");
+    makeFolder(kept);
+    writeBytes(kept + QStringLiteral("/settings.txt"), fileOf({"Corvane Prefs", "Speed: 45", "/*"}));
+    ASSERT_TRUE(QFile::link(kept + QStringLiteral("/settings.txt"), app.prefsfile));
+
+    const QDateTime stale = start.addSecs(-3601);
     const struct {
         const char* name;
+        const QString& folder;
         QDateTime modified;
         bool removed;
     } files[] = {
-        {"Corvane Prefs.Ab12Cd", before, true},
-        {"Corvane Prefs.zzzzzz", before, true},
-        {"Corvane Prefs.Qx34Yz", start.addSecs(60), false},  // another copy of the program writes now
-        {"Corvane Prefs.Ab12C", before, false},
-        {"Corvane Prefs.Ab_2Cd", before, false},
-        {"Corvane Prefs.Ab12Cde", before, false},
-        {"Other.Ab12Cd", before, false},
-        {"Corvane Prefs.bak", before, false},
+        {".Corvane Prefs.Ab12Cd.corvane-tmp", settings, stale, true},
+        {".Corvane Prefs.zzzzzz.corvane-tmp", settings, start.addDays(-30), true},
+        {".settings.txt.Ab12Cd.corvane-tmp", kept, stale, true},
+        // Written less than an hour before the start: another copy of the
+        // program may be writing it now.
+        {".Corvane Prefs.Qx34Yz.corvane-tmp", settings, start.addSecs(-3599), false},
+        {".Corvane Prefs.Qx34Yq.corvane-tmp", settings, start, false},
+        {".settings.txt.Qx34Yz.corvane-tmp", kept, start.addSecs(-60), false},
+        // The user's own copies.
+        {"Corvane Prefs.backup", settings, stale, false},
+        {"Corvane Prefs.2024v1", settings, stale, false},
+        {"Corvane Prefs.before", settings, stale, false},
+        {"Corvane Prefs.bak", settings, stale, false},
+        {"settings.txt.before", kept, stale, false},
+        // Names that are not quite those of a temporary.
+        {"Corvane Prefs.Ab12Cd.corvane-tmp", settings, stale, false},
+        {".Corvane Prefs.Ab12C.corvane-tmp", settings, stale, false},
+        {".Corvane Prefs.Ab_2Cd.corvane-tmp", settings, stale, false},
+        {".Corvane Prefs.Ab12Cde.corvane-tmp", settings, stale, false},
+        {".Corvane Prefs.Ab12Cd.corvane-tmp.txt", settings, stale, false},
+        {".Corvane Prefs.Ab12Cd.CORVANE-TMP", settings, stale, false},
+        {".Other.Ab12Cd.corvane-tmp", settings, stale, false},
+        // The writes beside the link's file are named after that file.
+        {".Corvane Prefs.Ab12Cd.corvane-tmp", kept, stale, false},
     };
     for (const auto& file : files) {
-        writeBytes(folder.filePath(QString::fromLatin1(file.name)), "left");
-        setModified(folder.filePath(QString::fromLatin1(file.name)), file.modified);
+        const QString path = file.folder + QStringLiteral("/") + QString::fromLatin1(file.name);
+        writeBytes(path, "left");
+        setModified(path, file.modified);
     }
     // Only plain files are the program's own: a folder or a link by such a
     // name stays, and so does what the link leads to.
-    makeFolder(folder.filePath(QStringLiteral("Corvane Prefs.Dd12Ee")));
-    setModified(folder.filePath(QStringLiteral("Corvane Prefs.Dd12Ee")), before);
+    const QString folderByName = settings + QStringLiteral("/.Corvane Prefs.Dd12Ee.corvane-tmp");
+    makeFolder(folderByName);
+    setModified(folderByName, stale);
     const QString elsewhere = platform.home.path() + QStringLiteral("/elsewhere");
     writeBytes(elsewhere, "not ours");
-    ASSERT_TRUE(QFile::link(elsewhere, folder.filePath(QStringLiteral("Corvane Prefs.Ll12Mm"))));
-    setModified(folder.filePath(QStringLiteral("Corvane Prefs.Ll12Mm")), before);
-    writeBytes(app.prefsfile, fileOf({"Corvane Prefs", "Speed: 45", "/*"}));
+    const QString linkByName = settings + QStringLiteral("/.Corvane Prefs.Ll12Mm.corvane-tmp");
+    ASSERT_TRUE(QFile::link(elsewhere, linkByName));
+    setModified(linkByName, stale);
+    setModified(elsewhere, stale);
 
     app.PrefsRead();
 
@@ -137,10 +165,11 @@ TEST(PrefsTemporaries, StaleOnesAreRemovedAtTheStart) {
     EXPECT_EQ(app.pSpeed, 45);
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
-        EXPECT_EQ(QFileInfo::exists(folder.filePath(QString::fromLatin1(file.name))), !file.removed);
+        const QString path = file.folder + QStringLiteral("/") + QString::fromLatin1(file.name);
+        EXPECT_EQ(QFileInfo::exists(path), !file.removed) << path.toStdString();
     }
-    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("Corvane Prefs.Dd12Ee"))).isDir());
-    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("Corvane Prefs.Ll12Mm"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(folderByName).isDir());
+    EXPECT_TRUE(QFileInfo(linkByName).isSymLink());
     EXPECT_EQ(readBytes(elsewhere), QByteArray("not ours"));
 }
 

@@ -192,10 +192,47 @@ TEST_F(ScenarioFileReading, EachSpoiltFileIsRefusedWithItsNoticeAndChangesNothin
     }
 }
 
-TEST_F(ScenarioFileReading, WhatIsNoScenarioTextIsRefused) {
-    writeBytes(path, handText.toUtf8().replace("Version", "Vers\xff\xfeon"));
-    expectRefused(refusal(text("The file is not UTF-8 text"), 0));
+// A file that is no UTF-8 text is refused at the line of its first wrong
+// byte, lines counted as the reader counts them, whatever ends them.
+TEST_F(ScenarioFileReading, BytesThatAreNoUtf8AreRefusedWithTheirLine) {
+    const struct {
+        const char* what;
+        const char* lineEnd;
+        std::function<void(QByteArray&)> spoil;
+        qint64 line;
+    } cases[] = {
+        {"two bytes of another encoding", "\r\n", [](QByteArray& b) { b.replace("Version", "Vers\xff\xfeon"); }, 3},
+        {"the same, lines ended by LF", "\n", [](QByteArray& b) { b.replace("Version", "Vers\xff\xfeon"); }, 3},
+        {"the same, lines ended by CR", "\r", [](QByteArray& b) { b.replace("Version", "Vers\xff\xfeon"); }, 3},
+        {"in the first line", "\r\n", [](QByteArray& b) { b.replace("Corvane", "Corvane\x80"); }, 1},
+        // A file saved in the Windows encoding: its degree signs are one byte.
+        {"a degree sign of one byte", "\r\n", [](QByteArray& b) { b.replace("LSZH 47\xc2\xb0", "LSZH 47\xb0"); },
+         13},
+        {"at the start of a line", "\r\n", [](QByteArray& b) { b.replace("\n SWR12", "\n\xe9SWR12"); }, 22},
+        {"a character cut short by its line end", "\r\n",
+         [](QByteArray& b) { b.replace("Release 1", "Release 1\xe2\x82"); }, 3},
+        {"a character cut short by its line end, lines ended by LF", "\n",
+         [](QByteArray& b) { b.replace("Release 1", "Release 1\xe2\x82"); }, 3},
+        {"a character in more bytes than it takes", "\r\n", [](QByteArray& b) { b.replace(" ZUE ", " Z\xc0\xaf" "E"); },
+         18},
+        {"a half of a two-unit character", "\r\n", [](QByteArray& b) { b.replace(" ZUE ", " Z\xed\xa0\x80" "E"); },
+         18},
+        // Once the end marker was read, what a decoder left pending was
+        // dropped without a word.
+        {"a character cut off by the end of the file", "\r\n",
+         [](QByteArray& b) { b.replace("/*\r\n", "/*\xc3"); }, 24},
+        {"a character cut off after the last line end", "\r\n", [](QByteArray& b) { b.append("\xc3"); }, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = QString(handText).replace(text("\r\n"), text(c.lineEnd)).toUtf8();
+        c.spoil(bytes);
+        writeBytes(path, bytes);
+        expectRefused(refusal(text("The file is not UTF-8 text"), c.line));
+    }
+}
 
+TEST_F(ScenarioFileReading, WhatIsNoScenarioTextIsRefused) {
     // One byte over the limit: refused before anything is read.
     QByteArray big = handText.toUtf8();
     big.append(QByteArray(scenariofile::kMostFileBytes - big.size() + 1, 'x'));
