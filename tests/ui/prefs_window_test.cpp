@@ -106,7 +106,10 @@ TEST_F(PrefsWindowUi, ShowsTheFilledWindow) {
     EXPECT_EQ(w.PopupRules->currentText(), "Both");
     EXPECT_EQ(w.PopupScenarios->currentText(), "Switzerland");
     EXPECT_TRUE(w.CheckUpdate->isChecked());
+    // The buttons as the window was created: the fill switches none.
     EXPECT_FALSE(w.PushSave->isEnabled());
+    EXPECT_FALSE(w.PushNew->isEnabled());
+    EXPECT_FALSE(w.PushDelete->isEnabled());
     EXPECT_EQ(w.ListboxFlights->model()->rowCount(), 6);
     EXPECT_EQ(w.ListboxFlights->model()->columnCount(), 9);
     EXPECT_EQ(shown(w.ListboxFlights, 0, 1), "HB-LEL");
