@@ -83,62 +83,48 @@ TEST(PrefsWindowButtons, TheFillSwitchesNoButton) {
 // List edits that a close keeps show again when the window reopens, and
 // Save with them; edits taken or dropped since leave Save off.
 TEST(PrefsWindowButtons, AReopenedWindowOffersToSaveTheListEditsItShowsAgain) {
-    struct Case {
-        const char* what;
-        std::function<void(PrefsWindowRun&)> editAndClose;
-        bool saveOn;
-    };
-    const auto editCell = [](PrefsWindowRun& r) {
+    using Step = std::function<void(PrefsWindowRun&)>;
+    const Step nothing = [](PrefsWindowRun&) {};
+    const Step typeField = [](PrefsWindowRun& r) { r.typeField(Field::Turn, "45"); };
+    const Step typeCell = [](PrefsWindowRun& r) {
         r.selectTab(kAerodromes);
         r.edit(1, 4, "900");
     };
+    const Step addRow = [](PrefsWindowRun& r) {
+        r.selectTab(kNavaids);
+        r.app.PrefsPushNew_Action();
+    };
+    const Step cancel = [](PrefsWindowRun& r) { r.app.PrefsPushCancel_Action(); };
+    const Step save = [](PrefsWindowRun& r) { r.app.PrefsPushSave_Action(); };
+    const Step resetThenCancel = [](PrefsWindowRun& r) {
+        r.app.PrefsPushReset_Action();
+        r.app.PrefsPushCancel_Action();
+    };
+    const Step cancelThenRestart = [](PrefsWindowRun& r) {
+        r.app.PrefsPushCancel_Action();
+        r.app.App10Start();
+    };
+    struct Case {
+        const char* what;
+        Step edit;
+        Step close;
+        bool saveOn;
+    };
     const Case cases[] = {
-        {"nothing edited, then Cancel", [](PrefsWindowRun& r) { r.app.PrefsPushCancel_Action(); }, false},
-        {"a field typed into, then Cancel",
-         [](PrefsWindowRun& r) {
-             r.typeField(Field::Turn, "45");
-             r.app.PrefsPushCancel_Action();
-         },
-         false},
-        {"a cell typed into, then Cancel",
-         [&](PrefsWindowRun& r) {
-             editCell(r);
-             r.app.PrefsPushCancel_Action();
-         },
-         true},
-        {"a row added, then Cancel",
-         [](PrefsWindowRun& r) {
-             r.selectTab(kNavaids);
-             r.app.PrefsPushNew_Action();
-             r.app.PrefsPushCancel_Action();
-         },
-         true},
-        {"a cell typed into, then Save",
-         [&](PrefsWindowRun& r) {
-             editCell(r);
-             r.app.PrefsPushSave_Action();
-         },
-         false},
-        {"a cell typed into, then Reset and Cancel",
-         [&](PrefsWindowRun& r) {
-             editCell(r);
-             r.app.PrefsPushReset_Action();
-             r.app.PrefsPushCancel_Action();
-         },
-         false},
-        {"a cell typed into, Cancel, then the scenario started again",
-         [&](PrefsWindowRun& r) {
-             editCell(r);
-             r.app.PrefsPushCancel_Action();
-             r.app.App10Start();
-         },
-         false},
+        {"nothing edited, then Cancel", nothing, cancel, false},
+        {"a field typed into, then Cancel", typeField, cancel, false},
+        {"a cell typed into, then Cancel", typeCell, cancel, true},
+        {"a row added, then Cancel", addRow, cancel, true},
+        {"a cell typed into, then Save", typeCell, save, false},
+        {"a cell typed into, then Reset and Cancel", typeCell, resetThenCancel, false},
+        {"a cell typed into, Cancel, then the scenario started again", typeCell, cancelThenRestart, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PrefsWindowRun r;
         r.open();
-        c.editAndClose(r);
+        c.edit(r);
+        c.close(r);
         ASSERT_FALSE(r.app.wPrefs);
         r.open();
         expectButtons(r.app, {false, false, c.saveOn});
