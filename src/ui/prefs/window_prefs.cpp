@@ -202,12 +202,18 @@ void WindowPrefs::carryOutRequests() {
         }
         data.focusField.clear();
         // After the event that asked for it: a field that has just lost the
-        // focus takes it back only once that move is over.
+        // focus takes it back only once that move is over. A field refused
+        // as another window came to the front is typed into in its own
+        // window, which comes back to the front.
         QPointer<QLineEdit> guardedTarget = target;
-        QTimer::singleShot(0, this, [guardedTarget] {
+        QTimer::singleShot(0, this, [this, guardedTarget] {
             if (guardedTarget && guardedTarget->isVisible()) {
                 guardedTarget->setFocus(Qt::OtherFocusReason);
                 guardedTarget->selectAll();
+                if (!isActiveWindow()) {
+                    raise();
+                    activateWindow();
+                }
             }
         });
     }
