@@ -190,8 +190,9 @@ preferences_frame_and_untitled_question() {
   sleep 1
   min=$(xprop -id "$id" WM_NORMAL_HINTS | awk '/minimum size/ { print $(NF-2) "x" $NF }')
   max=$(xprop -id "$id" WM_NORMAL_HINTS | awk '/maximum size/ { print $(NF-2) "x" $NF }')
-  [ -n "$min" ] && [ "$min" = "$max" ] ||
+  if [ -z "$min" ] || [ "$min" != "$max" ]; then
     fail "the preferences window may be resized: minimum size '$min', maximum size '$max'"
+  fi
   xprop -id "$id" _NET_WM_ALLOWED_ACTIONS | grep -q -E 'MAXIMIZE|_RESIZE' &&
     fail "the desktop offers to resize or maximise the preferences window"
   step "preferences window fixed at $min"
