@@ -30,6 +30,10 @@ qint64 addNumberedRow(Corvane::TextList& list) {
     return list.rowCount() - 1;
 }
 
+// Table edits not saved yet stay, over a close of the window, until the
+// scenario is started again.
+bool listEditsKept(const Corvane& app) { return app.fListsEdited && app.prefsListsEpoch == app.epoch; }
+
 // The initial route has five points; a route with an avoidance waypoint in
 // it has more.
 constexpr qint64 kDirectRoutePoints = 5;
@@ -90,12 +94,13 @@ void Corvane::PrefsEvent_Open() {
     wpw = kPrefsWidth;
 
     // A new window starts from its design state; the lists are the fill's.
+    // Save is on for list edits kept from before, which the lists show again.
     prefsWin.TabPrefs = kTabGeneral;
     prefsWin.PopupRules = {};
     prefsWin.PopupOrder = {};
     prefsWin.PopupScenarios = {};
     prefsWin.CheckUpdate = true;
-    prefsWin.PushSaveEnabled = false;
+    prefsWin.PushSaveEnabled = listEditsKept(*this);
     prefsWin.PushNewEnabled = false;
     prefsWin.PushDeleteEnabled = false;
     prefsWin.closeRequested = false;
@@ -146,8 +151,7 @@ void Corvane::PrefsPrep() {
     prefsWin.FieldSpeed = numberText(simspeed);
     prefsWin.LabelSimSpeed = QStringLiteral("times  (1 simulated second = ") + flightTimeText(simspeed);
 
-    // Table edits not saved yet stay until the scenario is started again.
-    if (!fListsEdited || prefsListsEpoch != epoch) {
+    if (!listEditsKept(*this)) {
         fListsEdited = false;
         prefsListsEpoch = epoch;
         TextList& aircraft = restart(prefsWin.ListboxAircraft);
@@ -200,7 +204,6 @@ void Corvane::PrefsPrep() {
     // The focus passes through the turn-off field to the speed field.
     prefsWin.focusField = prefsFieldName(PrefsField::Speed);
     fld = prefsWin.focusField;
-    PrefsEnableButtons();
 }
 
 // Save follows the table edits alone: a settings field, a pop-up or the

@@ -133,8 +133,8 @@ void Corvane::PrefsMenuFileSave_Action() {
 }
 
 // The defaults are in force at once; the window shows them, and its lists
-// show the tables again: table edits not saved yet are dropped. Save stays
-// enabled or disabled as it was.
+// show the tables again: table edits not saved yet are dropped. The buttons
+// stay enabled or disabled as they were.
 void Corvane::PrefsPushReset_Action() {
     CVN_METHOD("Corvane.PrefsPushReset_Action");
     platform().beep();
@@ -143,9 +143,7 @@ void Corvane::PrefsPushReset_Action() {
         fListsEdited = false;
         fCellChange = fCellChangeBeforeListEdits;
     }
-    const bool saveEnabled = prefsWin.PushSaveEnabled;
     PrefsPrep();
-    prefsWin.PushSaveEnabled = saveEnabled;
 }
 
 }  // namespace cvn

@@ -175,6 +175,65 @@ wait_exit
 [ "$(grep '^Windows: ' "$prefs" | tr -d '\r')" = "$windows_line" ] ||
   fail "the window places changed between two starts: $windows_line, then $(grep '^Windows: ' "$prefs")"
 
+# ---- The preferences window's frame and a question without a title ------------------
+
+# The preferences window keeps one size: the desktop may neither resize nor
+# maximise it. Delete's question has no title, and its title bar shows
+# none (a menu opened and left sets the buttons; New on the "ASAS" tab adds
+# no row; the question about the empty row is answered with Cancel).
+preferences_frame_and_untitled_question() {
+  focus_main
+  keys ctrl+comma
+  local id min max bar question window name
+  id=$(window_named Preferences 10) || true
+  [ -n "$id" ] || fail "Ctrl+, opened no preferences window"
+  sleep 1
+  min=$(xprop -id "$id" WM_NORMAL_HINTS | awk '/minimum size/ { print $(NF-2) "x" $NF }')
+  max=$(xprop -id "$id" WM_NORMAL_HINTS | awk '/maximum size/ { print $(NF-2) "x" $NF }')
+  if [ -z "$min" ] || [ "$min" != "$max" ]; then
+    fail "the preferences window may be resized: minimum size '$min', maximum size '$max'"
+  fi
+  xprop -id "$id" _NET_WM_ALLOWED_ACTIONS | grep -q -E 'MAXIMIZE|_RESIZE' &&
+    fail "the desktop offers to resize or maximise the preferences window"
+  step "preferences window fixed at $min"
+
+  bar=$(($(xwininfo -id "$id" | awk '/Height:/ { print $NF }') - 370))
+  xdotool mousemove --window "$id" 122 $((bar / 2)) click 1
+  sleep 1
+  keys Escape
+  sleep 0.5
+  [ -n "$(window_named Preferences 1)" ] || fail "Esc in the menu closed the preferences window"
+  # New and Delete, below the tab panel.
+  xdotool mousemove --window "$id" 310 $((bar + 340)) click 1
+  sleep 0.5
+  xdotool mousemove --window "$id" 440 $((bar + 340)) click 1
+  # The question: the program's one window besides the main and the
+  # preferences windows (a blank title finds no window by name).
+  question=""
+  for _ in $(seq 50); do
+    for window in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+      [ "$window" != "$MAIN" ] && [ "$window" != "$id" ] && question=$window
+    done
+    [ -n "$question" ] && break
+    sleep 0.2
+  done
+  [ -n "$question" ] || fail "Delete asked no question"
+  name=$(xprop -id "$question" _NET_WM_NAME)
+  [ "$name" = '_NET_WM_NAME(UTF8_STRING) = " "' ] || fail "Delete's question is titled ${name#*= }, not blank"
+  step "Delete's question titled ${name#*= }"
+  xdotool windowactivate --sync "$question" 2>/dev/null || true
+  keys Escape
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$question" || break
+    sleep 0.2
+  done
+  xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$question" &&
+    fail "Esc did not answer Delete's question"
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  keys Escape
+  wait_gone Preferences 10
+}
+
 # ---- Third start: Esc quits, whatever was opened and closed before --------------------
 
 # The number of the program's windows on the screen, menus included.
@@ -221,6 +280,7 @@ escape_after_menu_and_hints() {
 }
 
 start_program
+preferences_frame_and_untitled_question
 step "Esc after a menu and the hints window"
 escape_after_menu_and_hints
 

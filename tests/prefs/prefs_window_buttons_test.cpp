@@ -68,6 +68,86 @@ TEST(PrefsWindowButtons, ThePassKeepsSaveOnlyForEditsOfTheLists) {
     }
 }
 
+// The fill leaves the buttons as a new window has them, whichever tab it
+// shows: only the handlers and the menu-enabling pass switch them.
+TEST(PrefsWindowButtons, TheFillSwitchesNoButton) {
+    for (qint64 remembered = Corvane::kTabGeneral; remembered <= Corvane::kTabRestrictions; ++remembered) {
+        SCOPED_TRACE(remembered);
+        PrefsWindowRun r;
+        r.app.pPanel = remembered;
+        r.open();
+        expectButtons(r.app, {false, false, false});
+    }
+}
+
+// List edits that a close keeps show again when the window reopens, and
+// Save with them; edits taken or dropped since leave Save off.
+TEST(PrefsWindowButtons, AReopenedWindowOffersToSaveTheListEditsItShowsAgain) {
+    using Step = std::function<void(PrefsWindowRun&)>;
+    const Step nothing = [](PrefsWindowRun&) {};
+    const Step typeField = [](PrefsWindowRun& r) { r.typeField(Field::Turn, "45"); };
+    const Step typeCell = [](PrefsWindowRun& r) {
+        r.selectTab(kAerodromes);
+        r.edit(1, 4, "900");
+    };
+    const Step addRow = [](PrefsWindowRun& r) {
+        r.selectTab(kNavaids);
+        r.app.PrefsPushNew_Action();
+    };
+    const Step cancel = [](PrefsWindowRun& r) { r.app.PrefsPushCancel_Action(); };
+    const Step save = [](PrefsWindowRun& r) { r.app.PrefsPushSave_Action(); };
+    const Step resetThenCancel = [](PrefsWindowRun& r) {
+        r.app.PrefsPushReset_Action();
+        r.app.PrefsPushCancel_Action();
+    };
+    const Step cancelThenRestart = [](PrefsWindowRun& r) {
+        r.app.PrefsPushCancel_Action();
+        r.app.App10Start();
+    };
+    struct Case {
+        const char* what;
+        Step edit;
+        Step close;
+        bool saveOn;
+    };
+    const Case cases[] = {
+        {"nothing edited, then Cancel", nothing, cancel, false},
+        {"a field typed into, then Cancel", typeField, cancel, false},
+        {"a cell typed into, then Cancel", typeCell, cancel, true},
+        {"a row added, then Cancel", addRow, cancel, true},
+        {"a cell typed into, then Save", typeCell, save, false},
+        {"a cell typed into, then Reset and Cancel", typeCell, resetThenCancel, false},
+        {"a cell typed into, Cancel, then the scenario started again", typeCell, cancelThenRestart, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrefsWindowRun r;
+        r.open();
+        c.edit(r);
+        c.close(r);
+        ASSERT_FALSE(r.app.wPrefs);
+        r.open();
+        expectButtons(r.app, {false, false, c.saveOn});
+    }
+}
+
+// Reset fills the open window again and leaves every button as it was.
+TEST(PrefsWindowButtons, ResetLeavesEveryButtonAsItWas) {
+    const Buttons states[] = {{true, false, false}, {false, true, true}, {true, true, false}, {false, false, true}};
+    for (const Buttons& state : states) {
+        SCOPED_TRACE(::testing::Message() << state.newOn << state.deleteOn << state.saveOn);
+        PrefsWindowRun r;
+        r.open();
+        r.selectTab(kAircraft);
+        r.app.PrefsListbox_CellClick(kAircraft, 1, 1);
+        r.app.prefsWin.PushNewEnabled = state.newOn;
+        r.app.prefsWin.PushDeleteEnabled = state.deleteOn;
+        r.app.prefsWin.PushSaveEnabled = state.saveOn;
+        r.app.PrefsPushReset_Action();
+        expectButtons(r.app, state);
+    }
+}
+
 // The update box leaves every button as it finds it, on or off.
 TEST(PrefsWindowButtons, TheUpdateBoxTouchesNoButton) {
     PrefsWindowRun r;

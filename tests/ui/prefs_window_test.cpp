@@ -106,7 +106,10 @@ TEST_F(PrefsWindowUi, ShowsTheFilledWindow) {
     EXPECT_EQ(w.PopupRules->currentText(), "Both");
     EXPECT_EQ(w.PopupScenarios->currentText(), "Switzerland");
     EXPECT_TRUE(w.CheckUpdate->isChecked());
+    // The buttons as the window was created: the fill switches none.
     EXPECT_FALSE(w.PushSave->isEnabled());
+    EXPECT_FALSE(w.PushNew->isEnabled());
+    EXPECT_FALSE(w.PushDelete->isEnabled());
     EXPECT_EQ(w.ListboxFlights->model()->rowCount(), 6);
     EXPECT_EQ(w.ListboxFlights->model()->columnCount(), 9);
     EXPECT_EQ(shown(w.ListboxFlights, 0, 1), "HB-LEL");
@@ -269,21 +272,26 @@ TEST_F(PrefsWindowUi, ARefusedFieldKeepsTheFocus) {
 
 // A window brought to the front takes the focus from the preferences
 // window: the settings field being typed in is checked as when the user
-// moves to another control, and gets the focus back after a refusal.
+// moves to another control, and after a refusal its window comes back to
+// the front with the focus in the field.
 TEST_F(PrefsWindowUi, AFieldIsCheckedWhenAnotherWindowComesToTheFront) {
     WindowPrefs& w = typeIntoTheTurnLimit("70");
     activate(&window());
     EXPECT_EQ(platform.boxTexts(), std::vector<QString>{"Sorry - turn-off more than 60\u00b0! "});
     EXPECT_EQ(w.FieldTurn->text(), "30");
     EXPECT_EQ(app.fld, "FieldTurn");
-    EXPECT_EQ(w.focusWidget(), w.FieldTurn);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), w.FieldTurn);
 
-    // Back and away again with the value put back: it passes silently.
+    // Back and away again with the value put back: it passes silently, and
+    // the other window stays in front.
     activate(&w);
     EXPECT_EQ(app.fld, "FieldTurn");
     activate(&window());
     EXPECT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(app.fld, "");
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &window());
 }
 
 // The field being typed in is checked also when it loses the focus because

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace cvn {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 struct Seen {
     bool shown = false;
     bool active = false;
-    QString title;
+    QString title;  // as the box asks the desktop to show it
     Qt::TextFormat format = Qt::AutoText;
     QStringList defaults;      // buttons that are the default
     QStringList autoDefaults;  // buttons that would become it with the focus
@@ -31,7 +32,7 @@ int showAndPressReturn(const MessageBoxRequest& request, Seen& seen) {
         QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         seen.shown = true;
-        seen.title = box->windowTitle();
+        seen.title = box->windowHandle() != nullptr ? box->windowHandle()->title() : QString();
         seen.format = box->textFormat();
         for (QAbstractButton* button : box->buttons()) {
             auto* push = qobject_cast<QPushButton*>(button);
@@ -91,13 +92,20 @@ TEST(QtMessageBox, ReturnPressesTheDefaultButtonOrNone) {
     }
 }
 
+// A title bar shows the program's name in place of an empty title; a box
+// asked for none must show a title of blanks instead.
 TEST(QtMessageBox, ShowsTheTitleAskedForAndPlainText) {
-    for (const QString& title : {QString(), QStringLiteral("Corvane")}) {
+    for (const QString& title : {QString(), QStringLiteral("Corvane"), QStringLiteral("Export")}) {
         SCOPED_TRACE(title.toStdString());
         Seen seen;
         showAndPressReturn({.text = QStringLiteral("<b>Kept</b>?"), .title = title}, seen);
         ASSERT_TRUE(seen.shown);
-        EXPECT_EQ(seen.title, title);
+        if (title.isEmpty()) {
+            EXPECT_FALSE(seen.title.isEmpty());
+            EXPECT_EQ(seen.title.trimmed(), QString()) << seen.title.toStdString();
+        } else {
+            EXPECT_EQ(seen.title, title);
+        }
         EXPECT_EQ(seen.format, Qt::PlainText);
     }
 }

@@ -44,5 +44,19 @@ TEST_F(WindowSize, HintsWindowMinimumAndMaximumAgree) {
     hints->close();
 }
 
+// The preferences window used to fix only its content: the window itself
+// could be resized and maximised around it.
+TEST_F(WindowSize, PreferencesWindowMinimumAndMaximumAgree) {
+    startUp();
+    menus.choose(QStringLiteral("MenuAppPrefs"));
+    QCoreApplication::processEvents();
+    WindowPrefs* prefs = application.windowPrefs();
+    ASSERT_NE(prefs, nullptr);
+    ASSERT_NE(prefs->menuWidget(), nullptr);
+    expectFixedAroundContent(*prefs, QSize(750, 370));
+    EXPECT_FALSE(prefs->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    prefs->close();
+}
+
 }  // namespace
 }  // namespace cvn::testing

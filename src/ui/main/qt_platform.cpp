@@ -64,7 +64,9 @@ class RequestedBox : public QMessageBox {
 public:
     explicit RequestedBox(const MessageBoxRequest& request)
         : withoutDefault_(request.defaultButton == kNoDefaultButton) {
-        setWindowTitle(request.title);
+        // The desktop would show the program's name for an empty title: a
+        // blank shows none.
+        setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
         setTextFormat(Qt::PlainText);
         setText(QtPlatform::viewText(request.text));
         setIcon(toQtIcon(request.icon));

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -38,10 +39,14 @@ WindowPrefs::WindowPrefs(Application& application) : application_(application), 
     setAttribute(Qt::WA_DeleteOnClose);
     if (application_.installMenuBar) application_.installMenuBar(*this);
     setWindowTitle(QStringLiteral("Preferences"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
     auto* content = new QWidget(this);
     content->setFixedSize(static_cast<int>(Corvane::kPrefsWidth), static_cast<int>(Corvane::kPrefsHeight));
     setCentralWidget(content);
+    // The window is as big as its content and its menu bar, and no other
+    // size: the desktop offers neither resizing nor maximising it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The window's own grey, unless the desktop is dark.
     setOwnBackground(content, !isDarkMode(), 0x999999);
     CreateControls();
@@ -197,12 +202,18 @@ void WindowPrefs::carryOutRequests() {
         }
         data.focusField.clear();
         // After the event that asked for it: a field that has just lost the
-        // focus takes it back only once that move is over.
+        // focus takes it back only once that move is over. A field refused
+        // as another window came to the front is typed into in its own
+        // window, which comes back to the front.
         QPointer<QLineEdit> guardedTarget = target;
-        QTimer::singleShot(0, this, [guardedTarget] {
+        QTimer::singleShot(0, this, [this, guardedTarget] {
             if (guardedTarget && guardedTarget->isVisible()) {
                 guardedTarget->setFocus(Qt::OtherFocusReason);
                 guardedTarget->selectAll();
+                if (!isActiveWindow()) {
+                    raise();
+                    activateWindow();
+                }
             }
         });
     }
