@@ -800,9 +800,15 @@ public:
     KeyCommand CanvasAirspace_KeyDown(const QString& key, bool commandKey);
     // The user chose a row of the scenario chooser.
     void PopupScene_Change(qint64 row);
+    // Asks the keep question about tables edited in the preferences window
+    // and on Yes writes them to a file, named after editedScene, the scenario
+    // they were edited from. The file is only written: the caller starts
+    // whatever it was about to start.
+    void keepChangedScenario(const QString& question, const QString& editedScene);
     // Before another scenario replaces tables edited in the preferences
-    // window: offers to export them, then lets the next start load afresh.
-    void offerKeepingChangedScenario();
+    // window (fCellChange set): the keep question of a switch. It leaves
+    // fCellChange to the caller, who clears it once the edits give way.
+    void offerKeepingChangedScenario(const QString& editedScene);
     // A click on a row of the flights list shows that flight's data block.
     void ListboxFlights_CellClick(qint64 row);
     // A secondary window opened or closed during a run suspends or resumes it.
@@ -939,6 +945,12 @@ public:
 
     // ---- Export, import and the scenario-file list --------------------------------------
     void App80Export();
+    // The export's dialog and file alone: writes the scenario loaded now to
+    // a file that the user picks, with a name suggested from sceneText (the
+    // chooser's text of the scenario the tables came from). Selects and
+    // restarts nothing. Returns the file written; empty when the dialog was
+    // cancelled or the write failed (with its notice).
+    QString exportScenarioFile(const QString& sceneText);
     void App81Import();
     void Scenario0Import();
     void sortScenarios();

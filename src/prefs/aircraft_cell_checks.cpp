@@ -6,8 +6,7 @@ namespace cvn {
 
 QString prefs::aircraftCellProblem(qint64 column, QString& text) {
     switch (column) {
-    case 1: return text.size() != 4 ? problemText("Aircraft type", text, QStringLiteral("is not 4 characters long"))
-                                    : QString();
+    case 1: return codeProblem("Aircraft type", text);
     // Speeds in knots.
     case 2: return rangeProblem("Climb speed", text, 1, 999);
     case 3: return rangeProblem("Cruise speed", text, 1, 999);

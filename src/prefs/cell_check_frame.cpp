@@ -33,8 +33,20 @@ bool checkCell(Corvane& app, Corvane::TextList& list, qint64 row, qint64 column,
     return true;
 }
 
+bool holdsBlank(const QString& text) {
+    for (const QChar c : text) {
+        if (c.isSpace()) return true;
+    }
+    return false;
+}
+
 QString problemText(const char* what, const QString& text, const QString& words) {
     return QString::fromUtf8(what) + QStringLiteral(" '") + text + QStringLiteral("' ") + words;
+}
+
+QString codeProblem(const char* what, const QString& text) {
+    if (text.size() == 4 && !holdsBlank(text)) return QString();
+    return problemText(what, text, QStringLiteral("is not 4 characters without blanks"));
 }
 
 QString rangeProblem(const char* what, const QString& text, qint64 lowest, qint64 highest) {

@@ -26,6 +26,15 @@ QString flightCellProblem(Corvane& app, const Corvane::PrefsWindowData& lists, q
 // list too, letter case ignored.
 bool nameHeldElsewhere(const Corvane::TextList& list, qint64 row);
 
+// Whether the text holds a blank, or any other white space. Codes and flight
+// names are written to scenario files in fixed columns that are read back
+// up to a blank, so none of them may hold one.
+bool holdsBlank(const QString& text);
+
+// "<what> '<text>' is not 4 characters without blanks" for an aircraft type
+// or aerodrome code that is not; empty otherwise.
+QString codeProblem(const char* what, const QString& text);
+
 // "<what> '<text>' is not between <lowest> and <highest>" when the whole
 // number of the text lies outside lowest..highest (both included); empty
 // otherwise.

@@ -15,15 +15,7 @@ namespace {
 constexpr qint64 kOriginColumn = 3;
 constexpr qint64 kDestinationColumn = 4;
 
-// A flight name is written to scenario files in a fixed column, so it holds
-// no blanks.
-bool badFlightName(const QString& name) {
-    if (name.size() < 1 || name.size() > 6) return true;
-    for (const QChar c : name) {
-        if (c.isSpace()) return true;
-    }
-    return false;
-}
+bool badFlightName(const QString& name) { return name.size() < 1 || name.size() > 6 || prefs::holdsBlank(name); }
 
 // Row of the list whose name (column 1) equals the text; -1 when none does.
 qint64 rowNamed(const Corvane::TextList& list, const QString& name) {

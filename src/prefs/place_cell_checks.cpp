@@ -27,8 +27,7 @@ QString longitudeProblem(Corvane& app, QString& text) {
 
 QString prefs::aerodromeCellProblem(Corvane& app, qint64 column, QString& text) {
     switch (column) {
-    case 1: return text.size() != 4 ? problemText("Aerodrome", text, QStringLiteral("is not 4 characters long"))
-                                    : QString();
+    case 1: return codeProblem("Aerodrome", text);
     case 2: return latitudeProblem(app, text);
     case 3: return longitudeProblem(app, text);
     // Altitude in feet: an aerodrome may lie below sea level, so there is

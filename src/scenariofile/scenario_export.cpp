@@ -12,11 +12,10 @@ namespace cvn {
 
 namespace {
 
-// The name offered for the file: a random scenario's carries its centre
-// ("Random 46N*007W"), unless the name already does; any other scenario's
-// gets today's date ("Switzerland 2024-03-05").
-QString suggestedName(Corvane& app) {
-    const QString shown = app.selectedSceneText();
+// The name offered for the file of the scenario shown as `shown`: a random
+// scenario's carries its centre ("Random 46N*007W"), unless the name already
+// does; any other scenario's gets today's date ("Switzerland 2024-03-05").
+QString suggestedName(Corvane& app, const QString& shown) {
     QString name;
     if (textEq(shown.left(6), QStringLiteral("Random"))) {
         if (shown.contains(u'*')) {
@@ -57,22 +56,19 @@ bool inFolder(const QFileInfo& file, const QString& folder) {
 
 }  // namespace
 
-// Writes the scenario that is loaded now to a file that the user picks, then
-// restarts the scenario set-up with that file's scenario selected. Cancelling
-// changes nothing; a failure is a notice and changes nothing either.
-void Corvane::App80Export() {
-    CVN_METHOD("Corvane.App80Export");
+QString Corvane::exportScenarioFile(const QString& sceneText) {
+    CVN_METHOD("Corvane.exportScenarioFile");
     const QString folder = scenarioFolder();
     QDir().mkpath(folder);
     FileDialogRequest dialog;
     dialog.title = QStringLiteral("Export");
     dialog.prompt = QStringLiteral("Store current scenario with all aerodromes and flights...");
     dialog.folder = folder;
-    dialog.suggestedName = suggestedName(*this);
+    dialog.suggestedName = suggestedName(*this, sceneText);
     dialog.filters = {QStringLiteral("text (*.txt)")};
     dialog.defaultSuffix = QStringLiteral("txt");
     const QString chosen = withTextExtension(platform_.saveFileDialog(dialog));
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty()) return QString();
 
     const QFileInfo file(chosen);
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
@@ -81,26 +77,37 @@ void Corvane::App80Export() {
     if (!scenariofile::scenarioFileText(*this, file.fileName(), text, problem)) {
         noticeMsg(QStringLiteral("Unable to export the scenario to ") + shown + QStringLiteral(": ") + problem +
                  QStringLiteral("."));
-        return;
+        return QString();
     }
     if (!writeFileAtomically(chosen, text.toUtf8(), problem)) {
         noticeMsg(QStringLiteral("Unable to export the scenario to ") + shown + QStringLiteral(" (") + problem +
                  QStringLiteral(")."));
-        return;
+        return QString();
     }
+    return chosen;
+}
+
+// Writes the scenario that is loaded now to a file that the user picks, then
+// restarts the scenario set-up with that file's scenario selected. Cancelling
+// changes nothing; a failure is a notice and changes nothing either.
+void Corvane::App80Export() {
+    CVN_METHOD("Corvane.App80Export");
+    const QString chosen = exportScenarioFile(selectedSceneText());
+    if (chosen.isEmpty()) return;
 
     // The exported scenario is the one chosen after the restart. The scenario
     // list shows a file's name with its extension, so the setting keeps it:
     // without it, "Fan.txt" would select the built-in scenario Fan. A file
     // saved outside the scenario folder is not listed from there, so it is
     // registered as the pending import instead.
+    const QFileInfo file(chosen);
     pScenario = file.fileName();
-    if (inFolder(file, folder)) {
+    if (inFolder(file, scenarioFolder())) {
         fImp = false;
     } else {
         fImp = true;
         impname = file.fileName();
-        imppath = shown;
+        imppath = QDir::toNativeSeparators(file.absoluteFilePath());
     }
     App10Start();
 }

@@ -51,6 +51,9 @@ void Corvane::App81Import() {
     const QString path = platform_.openFileDialog(dialog);
     if (path.isEmpty()) return;
 
+    // The names listed are those the folder holds now: a file kept there
+    // since the last start, before this import, counts too.
+    listScenarioFiles();
     StagedScenario staged;
     ReadProblem problem;
     if (!scenariofile::readScenarioFile(*this, path, staged, problem) || !registrable(*this, staged, problem)) {

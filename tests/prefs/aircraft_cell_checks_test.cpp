@@ -24,6 +24,10 @@ TEST(AircraftCellCheck, EachColumnsRule) {
                      {0, 1, "c172", true, ""},  // another row's code, in any letter case
                      {0, 1, "A32", true, ""},
                      {0, 1, "A3200", true, ""},
+                     // A code with a blank is exported but cannot be imported again.
+                     {0, 1, "a32 ", true, ""},
+                     {0, 1, "a 32", true, ""},
+                     {0, 1, " A32", true, ""},
                      {0, 1, "", true, ""},
                      {0, 1, "?", true, ""},
                      {1, 2, "1", false, "1"},

@@ -27,6 +27,9 @@ TEST(AerodromeCellCheck, EachColumnsRule) {
                      {0, 1, "lsgg", true, ""},  // another row's code
                      {0, 1, "LSZ", true, ""},
                      {0, 1, "LSZHX", true, ""},
+                     {0, 1, "lsz ", true, ""},
+                     {0, 1, "ls z", true, ""},
+                     {0, 1, "\tLSZ", true, ""},
                      {0, 1, "?", true, ""},
                      {0, 2, "4614.0N", false, "46\u00b014'00.0\"N"},
                      {0, 2, "4614.0s", false, "46\u00b014'00.0\"S"},

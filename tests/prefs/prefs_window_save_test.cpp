@@ -58,6 +58,12 @@ TEST(PrefsWindowSave, RefusesWithTheTabAndCellSelected) {
              r.selectTab(kFlights);
          },
          kAircraft, nullptr, 2, 1, nullptr},
+        {"a type code ending in a blank",
+         [](PrefsWindowRun& r) { r.list(kAircraft).setCell(2, 1, QStringLiteral("S34 ")); }, kAircraft, nullptr, 2, 1,
+         nullptr},
+        {"an aerodrome code with a blank inside",
+         [](PrefsWindowRun& r) { r.list(kAerodromes).setCell(3, 1, QStringLiteral("LS B")); }, kAerodromes, nullptr,
+         3, 1, nullptr},
         {"a mark left by an earlier refusal",
          [](PrefsWindowRun& r) {
              r.selectTab(kNavaids);

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace cvn::testing {
@@ -152,6 +153,73 @@ TEST_F(FileCommands, AnAcceptedImportRestartsOnceWithTheTimerOffAndTheRoutingsCl
     EXPECT_FALSE(enabled("MenuFileRandom"));
 }
 
+// Import once dropped tables edited in the preferences without a word. It
+// offers to keep them first; an import that then does not happen leaves
+// them loaded and still counted as edited, so the next change asks again.
+TEST_F(FileCommands, ImportOffersToKeepEditedTablesFirst) {
+    struct Case {
+        const char* what;
+        int answer;
+        QString keptTo;     // where the kept tables are saved; empty: not saved
+        QString importing;  // the file chosen to import; empty: cancelled
+        bool imported;
+        const char* notice;  // the import's refusal, or nullptr
+    };
+    const QString folder = app().scenarioFolder();
+    const Case cases[] = {
+        {"no, then imported", kButtonNo, QString(), scenarioFile("Imported 1.txt"), true, nullptr},
+        {"kept, then imported", kButtonYes, folder + QStringLiteral("/Kept.txt"), scenarioFile("Imported 2.txt"), true,
+         nullptr},
+        {"kept, then the import cancelled", kButtonYes, platform.desktopFolder() + QStringLiteral("/Kept 3.txt"),
+         QString(), false, nullptr},
+        {"no, then the import cancelled", kButtonNo, QString(), QString(), false, nullptr},
+        // The file just kept is listed already: an import of its name is refused.
+        {"kept, then a refused import", kButtonYes, folder + QStringLiteral("/Shared.txt"), scenarioFile("Shared.txt"),
+         false, "Scenario name already available - import aborted."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app().PushStop_Action();  // no import pending
+        app().fCellChange = false;
+        app().pScenario = QStringLiteral("Switzerland");
+        app().App10Start();
+        app().flightname[0] = QStringLiteral("EDITED");
+        app().fCellChange = true;
+        platform.boxes.clear();
+        platform.saveDialogs.clear();
+        platform.viewChanges.clear();
+        platform.boxAnswers = {c.answer};
+        if (!c.keptTo.isEmpty()) platform.saveDialogAnswers = {c.keptTo};
+        if (!c.importing.isEmpty()) platform.openDialogAnswers = {c.importing};
+
+        menus.choose(QStringLiteral("MenuFileImport"));
+        ASSERT_FALSE(platform.boxes.empty());
+        EXPECT_EQ(platform.boxes[0].text,
+                  QStringLiteral("Would you like to keep the changed scenario before switching to another one?"));
+        EXPECT_EQ(platform.saveDialogs.size(), c.answer == kButtonYes ? 1u : 0u);
+        if (!platform.saveDialogs.empty()) {
+            EXPECT_EQ(platform.saveDialogs[0].suggestedName, QStringLiteral("Switzerland 2026-12-17"));
+        }
+        EXPECT_EQ(QFile::exists(c.keptTo), !c.keptTo.isEmpty());
+        EXPECT_EQ(restarted(), c.imported);
+        EXPECT_EQ(app().fImp, c.imported);
+        EXPECT_EQ(app().fCellChange, !c.imported);
+        EXPECT_EQ(app().flightname[0] == QStringLiteral("EDITED"), !c.imported);
+        if (c.imported) {
+            EXPECT_EQ(window().PopupScene->currentText(), QFileInfo(c.importing).fileName());
+            if (c.keptTo.startsWith(folder)) {
+                EXPECT_GE(window().PopupScene->findText(QFileInfo(c.keptTo).fileName()), 0);
+            }
+        }
+        if (c.notice != nullptr) {
+            ASSERT_EQ(platform.boxes.size(), 2u);
+            EXPECT_TRUE(platform.boxes[1].text.startsWith(QString::fromUtf8(c.notice)));
+        } else {
+            EXPECT_EQ(platform.boxes.size(), 1u);
+        }
+    }
+}
+
 TEST_F(FileCommands, ExportWritesTheScenarioOrChangesNothingWhenCancelled) {
     window().PushRunBrkCont->click();
     platform.viewChanges.clear();
@@ -201,6 +269,26 @@ TEST_F(FileCommands, NewRandomScenarioReplacesEditedTablesAfterOfferingToKeepThe
     EXPECT_FALSE(app().fCellChange);
     EXPECT_EQ(platform.saveDialogCount, 0) << "No: nothing is exported";
     EXPECT_NE(app().adlat.values(), firstLatitudes) << "a new random scenario replaced the edited one";
+}
+
+// The kept scenario's file once became the scenario to start: saved outside
+// the scenario folder, it was registered as the pending import and started
+// instead of a new random scenario.
+TEST_F(FileCommands, NewRandomScenarioComesAlsoAfterTheEditedOneWasKept) {
+    menus.choose(QStringLiteral("MenuFileRandom"));
+    const std::vector<double> firstLatitudes = app().adlat.values();
+    const QString path = platform.desktopFolder() + QStringLiteral("/Kept random.txt");
+    app().fCellChange = true;
+    platform.boxes.clear();
+    platform.boxAnswers = {kButtonYes};
+    platform.saveDialogAnswers = {path};
+    menus.choose(QStringLiteral("MenuFileRandom"));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(app().fImp);
+    EXPECT_EQ(window().PopupScene->currentText(), QStringLiteral("Random"));
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_TRUE(platform.boxes[1].text.startsWith(QStringLiteral("A 'Random' scenario around ")));
+    EXPECT_NE(app().adlat.values(), firstLatitudes);
 }
 
 TEST_F(FileCommands, QuitStopsTheRunThenClosesTheMainWindow) {

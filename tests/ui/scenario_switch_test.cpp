@@ -2,6 +2,7 @@
 #include "ui_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace cvn::testing {
@@ -109,6 +110,46 @@ TEST_F(ScenarioSwitch, KeepingTheEditedScenarioExportsItThenSwitches) {
     EXPECT_TRUE(window().PopupScene->itemText(8).isEmpty());
 }
 
+// The keep question's export once made its file the scenario to start: one
+// saved outside the scenario folder became the pending import, which this
+// switch and every later one started instead of the scenario chosen. The
+// dialog also offered the new choice's name for the edited tables.
+TEST_F(ScenarioSwitch, KeepingStartsTheChosenScenarioWhereverTheFileGoes) {
+    choose(QStringLiteral("Fan"));
+    const std::vector<QString> fanFlights = app().flightname.values();
+    struct Case {
+        const char* where;
+        QString path;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"scenario folder", exportPath(QStringLiteral("Kept here.txt")), true},
+        {"desktop", platform.desktopFolder() + QStringLiteral("/Kept there.txt"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        choose(QStringLiteral("Switzerland"));
+        app().fCellChange = true;
+        platform.saveDialogs.clear();
+        platform.boxAnswers = {kButtonYes};
+        platform.saveDialogAnswers = {c.path};
+        choose(QStringLiteral("Fan"));
+        ASSERT_EQ(platform.saveDialogs.size(), 1u);
+        EXPECT_EQ(platform.saveDialogs[0].suggestedName, QStringLiteral("Switzerland 2026-12-17"));
+        EXPECT_TRUE(QFile::exists(c.path));
+        EXPECT_FALSE(app().fImp);
+        EXPECT_EQ(app().pScenario, QStringLiteral("Fan"));
+        EXPECT_EQ(window().PopupScene->currentText(), QStringLiteral("Fan"));
+        EXPECT_EQ(app().flightname.values(), fanFlights);
+        EXPECT_EQ(window().PopupScene->findText(QFileInfo(c.path).fileName()) >= 0, c.listed);
+        // A later switch starts its own choice too.
+        choose(QStringLiteral("Star"));
+        EXPECT_EQ(window().PopupScene->currentText(), QStringLiteral("Star"));
+        choose(QStringLiteral("Fan"));
+        EXPECT_EQ(app().flightname.values(), fanFlights);
+    }
+}
+
 TEST_F(ScenarioSwitch, TheSeparatorPutsThePreviousChoiceBack) {
     platform.saveDialogAnswers = {exportPath(QStringLiteral("Mine.txt"))};
     app().App80Export();
@@ -139,6 +180,24 @@ TEST_F(ScenarioSwitch, ClosingWithEditedTablesOffersKeepingThenQuits) {
     EXPECT_TRUE(QFile::exists(exportPath(QStringLiteral("Last.txt"))));
     EXPECT_TRUE(application.quitting());
     EXPECT_FALSE(window().isVisible());
+}
+
+// The quit's export once made its file the scenario of the next start, with
+// a restart inside the closing window: a file kept outside the scenario
+// folder then greeted the next start with a notice that it was gone.
+TEST_F(ScenarioSwitch, KeepingAtQuitLeavesTheNextStartOnItsScenario) {
+    app().fCellChange = true;
+    platform.boxAnswers = {kButtonYes};
+    const QString path = platform.desktopFolder() + QStringLiteral("/Last there.txt");
+    platform.saveDialogAnswers = {path};
+    const qint64 epoch = app().epoch;
+    window().close();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(application.quitting());
+    EXPECT_EQ(app().epoch, epoch) << "no restart while closing";
+    QFile prefs(app().prefsfile);
+    ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(prefs.readAll().contains("\r\nScenario: Switzerland\r\n"));
 }
 
 TEST_F(ScenarioSwitch, ClosingAnswerNoStillQuits) {

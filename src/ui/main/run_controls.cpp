@@ -123,6 +123,8 @@ void Corvane::PopupScene_Change(qint64 row) {
         popupSceneIndex = winPrevPopScene;
         return;
     }
+    // The tables loaded now came from the row selected until this choice.
+    const QString loaded = selectedSceneText();
     winPrevPopScene = row;
     popupSceneIndex = row;
 
@@ -130,23 +132,29 @@ void Corvane::PopupScene_Change(qint64 row) {
     platform().stopTimer(TimerId::Sim);
     fLoop = false;
 
-    offerKeepingChangedScenario();
+    offerKeepingChangedScenario(loaded);
+    fCellChange = false;
     pScenario = text;
     App10Start();
 }
 
-void Corvane::offerKeepingChangedScenario() {
+void Corvane::offerKeepingChangedScenario(const QString& editedScene) {
     CVN_METHOD("Corvane.offerKeepingChangedScenario");
     if (!fCellChange) return;
-    const int answer = platform().messageBox(
-        {.text = convertEncodeUTF8(
-             QStringLiteral("Would you like to keep the changed scenario before switching to another one?")),
-         .buttons = MsgButtons::YesNo,
-         .icon = MsgIcon::Question,
-         .defaultButton = kButtonYes,
-         .title = QString()});
-    if (answer == kButtonYes) App80Export();
-    fCellChange = false;
+    keepChangedScenario(QStringLiteral("Would you like to keep the changed scenario before switching to another one?"),
+                        editedScene);
+}
+
+void Corvane::keepChangedScenario(const QString& question, const QString& editedScene) {
+    CVN_METHOD("Corvane.keepChangedScenario");
+    const int answer = platform().messageBox({.text = convertEncodeUTF8(question),
+                                              .buttons = MsgButtons::YesNo,
+                                              .icon = MsgIcon::Question,
+                                              .defaultButton = kButtonYes,
+                                              .title = QString()});
+    // Only the file is written: the scenario the user chose next is the one
+    // that starts, wherever the file went.
+    if (answer == kButtonYes) exportScenarioFile(editedScene);
 }
 
 void Corvane::ListboxFlights_CellClick(qint64 row) {

@@ -303,15 +303,10 @@ void WindowMain::changeEvent(QEvent* event) {
 bool WindowMain::Event_CancelClose() {
     CVN_METHOD("WindowMain.Event_CancelClose");
     // A crash has offered the export already; a quit in order asks nothing.
+    // The kept file is not made the scenario of the next start.
     if (app_.fCellChange && !app_.fCrash && application_.asksBeforeQuitting()) {
-        const int answer = app_.platform().messageBox(
-            {.text = app_.convertEncodeUTF8(
-                 QStringLiteral("Would you like to keep the changed scenario before quitting?")),
-             .buttons = MsgButtons::YesNo,
-             .icon = MsgIcon::Question,
-             .defaultButton = kButtonYes,
-             .title = QString()});
-        if (answer == kButtonYes) app_.App80Export();
+        app_.keepChangedScenario(QStringLiteral("Would you like to keep the changed scenario before quitting?"),
+                                 app_.selectedSceneText());
     }
     return false;
 }

@@ -64,6 +64,10 @@ void MenuCommands::MenuFileRun_Action() {
 void MenuCommands::MenuFileImport_Action() {
     CVN_METHOD("Corvane.MenuFileImport_Action");
     if (app_.fRoutings) closeRoutings();
+    // An accepted file replaces tables edited in the preferences; they are
+    // offered for keeping first. Without an import they stay loaded and
+    // edited, so the next change of scenario asks again.
+    app_.offerKeepingChangedScenario(app_.selectedSceneText());
     // The import restarts the scenario itself when it takes a file; a
     // cancelled or refused one leaves everything as it was, the simulation
     // timer of a paused run included.
@@ -80,7 +84,8 @@ void MenuCommands::MenuFileExport_Action() {
 void MenuCommands::MenuFileRandom_Action() {
     CVN_METHOD("Corvane.MenuFileRandom_Action");
     // Edited tables would otherwise be kept by the restart instead of a new scenario.
-    app_.offerKeepingChangedScenario();
+    app_.offerKeepingChangedScenario(app_.selectedSceneText());
+    app_.fCellChange = false;
     app_.pScenario = QStringLiteral("Random");
     app_.App10Start();
 }
