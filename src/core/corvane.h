@@ -986,6 +986,10 @@ public:
         qint64 selectedRow = -1;
         // The list's top visible row as the window last reported it.
         qint64 scroll = 0;
+        // Pixels that the desktop adds to the window's height around its
+        // content: the title bar, the borders and a menu bar shown inside
+        // the window. The window reports them once it can measure them.
+        qint64 frameHeight = 0;
     };
     RoutingsWindowData routingsWin;
     // Rebuilds the rows from the flight and route tables while the display

@@ -52,20 +52,26 @@ void Corvane::showRoutings() {
     }
 
     const QSize screen = platform().primaryScreenSize();
+    const QList<QRect> screens = platform().availableScreens();
+    // The room the desktop leaves for windows on the main screen, panels
+    // left out.
+    const qint64 screenHeight = screens.isEmpty() ? screen.height() : screens.first().height();
     routingsWin.top = wrt > 0 ? wrt : kDefaultTop;
     routingsWin.left = wrl > 0 ? wrl : screen.width() - kRoutingsWidth;
     routingsWin.listHeight = routingsWin.rows.count() * kRoutingsRowHeight + kRoutingsListHeader;
     routingsWin.height = routingsWin.listHeight + kWindowMargin;
     routingsWin.scrollBar = false;
-    if (screen.height() - kScreenReserve < routingsWin.height) {
-        routingsWin.height = screen.height() - kScreenReserve;
+    // The whole window has to fit, with the title bar, the borders and the
+    // menu bar that the desktop adds to its content.
+    if (screenHeight - kScreenReserve < routingsWin.height + routingsWin.frameHeight) {
+        routingsWin.height = screenHeight - kScreenReserve - routingsWin.frameHeight;
         routingsWin.listHeight = routingsWin.height - kWindowMargin;
         routingsWin.scrollBar = true;
     }
     const QPoint place = keepTitleBarOnScreen(
         QRect(static_cast<int>(routingsWin.left), static_cast<int>(routingsWin.top), static_cast<int>(kRoutingsWidth),
               static_cast<int>(routingsWin.height)),
-        platform().availableScreens());
+        screens);
     routingsWin.top = place.y();
     routingsWin.left = place.x();
 

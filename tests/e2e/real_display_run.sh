@@ -3,7 +3,8 @@
 # way a user does, mostly by keys: it starts, runs Switzerland to its end,
 # exports the scenario to the desktop, quits, starts again, imports the
 # export and quits. A third start opens and closes a menu and the hints
-# window with the mouse and quits with Esc. It checks the exit status of
+# window with the mouse and quits with Esc. A fourth shows the routings of a
+# random scenario, taller than the screen. It checks the exit status of
 # every run, the preferences file (the preferences window keeps its place
 # across starts), the exported file and the radar's backdrop, and keeps
 # screenshots of the main window during the run, of the radar, of the
@@ -283,5 +284,50 @@ start_program
 preferences_frame_and_untitled_question
 step "Esc after a menu and the hints window"
 escape_after_menu_and_hints
+
+# ---- Fourth start: a routings list taller than the screen -----------------------------
+
+# Random's many flights make the routings list taller than the screen: the
+# window, with its menu bar and its frame, ends on the screen, so that the
+# list's last row and the scroll bar's lower arrow show.
+routings_window_on_the_screen() {
+  local box="" id y height extents bottom screen
+  # The random scenario's notice shows over the main window.
+  for _ in $(seq 50); do
+    box=$(message_box "$MAIN") || true
+    [ -n "$box" ] && break
+    sleep 0.2
+  done
+  [ -n "$box" ] || fail "the random scenario came without its notice"
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  keys Return
+  sleep 0.5
+  # Ctrl+R shows the routings while a run goes on (before, it runs).
+  focus_main
+  keys space
+  sleep 0.5
+  keys ctrl+r
+  id=$(window_named Routings 10) || true
+  [ -n "$id" ] || fail "Ctrl+R showed no routings window over the random scenario"
+  sleep 1.5
+  import -window root "$artifacts/routings-window-tall.png"
+  y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ { print $NF }')
+  height=$(xwininfo -id "$id" | awk '/Height:/ { print $NF }')
+  # Left, right, top and bottom of the frame around the window.
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  bottom=$((y + height + ${extents##*, }))
+  screen=$(xwininfo -root | awk '/Height:/ { print $NF }')
+  step "routings window from $y to $bottom on a screen $screen pixels high (frame $extents)"
+  [ "$height" -gt $((screen / 2)) ] || fail "the random scenario's routings list is not taller than the screen"
+  [ "$bottom" -le "$screen" ] || fail "the routings window ends at $bottom, below the screen's $screen pixels"
+  focus_main
+  keys ctrl+q
+  wait_exit
+}
+
+sed -i 's/^Scenario: [^\r]*/Scenario: Random/' "$prefs"
+start_program
+step "a routings list taller than the screen"
+routings_window_on_the_screen
 
 step "passed; pictures in $artifacts"

@@ -2,6 +2,10 @@
 
 #include "radar/paint/radar_paint.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -32,6 +36,31 @@ bool areaHolds(const QImage& image, QRect area, Colour colour, int tolerance = 4
     }
     return false;
 }
+
+// The smallest rectangle that holds every pixel of the image lit more than
+// faintly: the ink of a light text on black.
+QRect inkOf(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) >= 32) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The application's font for the life of a test, as the program sets its
+// own face at start-up.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const QFont& font) : saved_(QGuiApplication::font()) { QGuiApplication::setFont(font); }
+    ~ApplicationFont() { QGuiApplication::setFont(saved_); }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont saved_;
+};
 
 }  // namespace
 
@@ -178,4 +207,32 @@ TEST_F(RadarPaint, PaintingLeavesTheListAlone) {
     // Without a backdrop the paint does not clear: the black stays.
     EXPECT_EQ(pixelAt(image, 10, 10), 0u);
     EXPECT_EQ(pixelAt(image, 200, 100), app.colmagenta);
+}
+
+// The radar's texts are of size 10 as every window's: 10 pixels of the
+// application's face, whatever the dots per inch of the surface.
+TEST_F(RadarPaint, TextsAreTenPixelsOfTheApplicationsFace) {
+    // A face narrower than the desktop's default, so that a text drawn in
+    // another face shows in its width.
+    QFont face(QStringLiteral("Liberation Sans Narrow"));
+    ASSERT_EQ(QFontInfo(face).family(), face.family()) << "the face comes with the Debian package fonts-liberation";
+    const ApplicationFont applicationFont(face);
+    face.setPixelSize(10);
+    const QFontMetricsF tenPixels(face);
+    for (const char* text : {"LSZH", "KLO", "FL350", "SWR123"}) {
+        SCOPED_TRACE(text);
+        clearList();
+        app.appendDisplayItem(QStringLiteral("D"), 100, 200, QString::fromLatin1(text), app.colwhite);
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        paintDisplayList(painter, app);
+        painter.end();
+        const QRect ink = inkOf(image);
+        const QRectF expected = tenPixels.tightBoundingRect(QString::fromLatin1(text));
+        EXPECT_NEAR(ink.width(), expected.width(), 1.5);
+        EXPECT_NEAR(ink.height(), expected.height(), 1.5);
+        // The capitals and figures stand on the baseline.
+        EXPECT_EQ(ink.bottom(), 199);
+    }
 }

@@ -150,6 +150,47 @@ TEST(RoutingsList, PlacesAndSizesTheWindow) {
     EXPECT_EQ(app.routingsWin.left, 1920 - 465);
 }
 
+// The window, with what the desktop adds around its content (title bar,
+// borders, a menu bar inside the window), ends within the room the screen
+// leaves for windows: panels are not room, and a list too long for it
+// scrolls.
+TEST(RoutingsList, TheWholeWindowFitsTheScreensRoom) {
+    struct Case {
+        const char* what;
+        int screenHeight;
+        QRect room;  // empty: the whole screen
+        qint64 frame;
+        qint64 height;
+        bool scrollBar;
+    };
+    // Six flights of ten rows: a list of 738 pixels in a window of 766.
+    const Case cases[] = {
+        {"a frame and a menu bar on an 800-pixel screen", 800, {}, 44, 717, true},
+        {"a panel below on a 900-pixel screen", 900, QRect(0, 0, 1920, 800), 0, 761, true},
+        {"a panel above on an 800-pixel screen", 800, QRect(0, 30, 1920, 770), 0, 731, true},
+        {"a panel and a frame, a pixel short", 1200, QRect(0, 0, 1920, 848), 44, 765, true},
+        {"a panel and a frame, just room", 1200, QRect(0, 0, 1920, 849), 44, 766, false},
+        {"room enough for frame and all", 900, {}, 44, 766, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoutingsRun r;
+        Corvane& app = r.app;
+        r.t.platform.screen = QSize(1920, c.screenHeight);
+        const QRect room = c.room.isEmpty() ? QRect(0, 0, 1920, c.screenHeight) : c.room;
+        r.t.platform.screens = {room};
+        app.routingsWin.frameHeight = c.frame;
+        for (qint64 f = 0; f < app.flightname.count(); ++f) app.routectr[f] = 9;
+        app.showRoutings();
+        EXPECT_EQ(app.routingsWin.height, c.height);
+        EXPECT_EQ(app.routingsWin.listHeight, c.height - 28);
+        EXPECT_EQ(app.routingsWin.scrollBar, c.scrollBar);
+        // Even were the whole frame below the content's top, the window
+        // would end inside the room.
+        EXPECT_LE(app.routingsWin.top + app.routingsWin.height + c.frame, room.bottom() + 1);
+    }
+}
+
 TEST(RoutingsList, AChosenFlightStaysInView) {
     RoutingsRun r;
     Corvane& app = r.app;

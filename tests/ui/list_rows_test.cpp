@@ -118,7 +118,10 @@ TEST_F(ListRows, RoutingsListCutToTheScreenScrollsToEveryRow) {
     WindowRoutings* routings = routingsOf(30);
     ASSERT_NE(routings, nullptr);
     RowList& list = *routings->Listing;
-    EXPECT_EQ(list.height(), 300 - 39 - 28);
+    // Cut so far that the window fits with what the desktop adds to its
+    // content: the menu bar and the frame.
+    const int added = routings->frameGeometry().height() - routings->centralWidget()->height();
+    EXPECT_EQ(list.height(), 300 - 39 - added - 28);
     EXPECT_FALSE(rowsFit(list));
     expectEveryRowReachable(list, 30);
 }

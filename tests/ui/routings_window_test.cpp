@@ -87,6 +87,33 @@ TEST_F(RoutingsWindowUi, FollowsTheRunWithoutTakingTheFocus) {
     EXPECT_EQ(application.windowRoutings(), routings);
 }
 
+// A list too long for the screen: the window, with the menu bar inside it
+// and the frame around it, ends inside the screen, so that its last row and
+// the scroll bar's lower arrow show.
+TEST_F(RoutingsWindowUi, ATallListKeepsTheWholeWindowOnTheScreen) {
+    application.installMenus();
+    platform.screen = QSize(1600, 1200);
+    start("Random");
+    app().routingsDisplay(true);
+    settle();
+    WindowRoutings* routings = application.windowRoutings();
+    ASSERT_NE(routings, nullptr);
+    ASSERT_TRUE(app().routingsWin.scrollBar) << "the list fits the screen";
+    ASSERT_NE(routings->menuWidget(), nullptr);
+    ASSERT_GT(routings->menuWidget()->height(), 0);
+    const auto expectOnTheScreen = [&] {
+        EXPECT_LE(routings->frameGeometry().bottom(), 1199);
+        EXPECT_LE(routings->Listing->geometry().bottom(), routings->centralWidget()->height() - 1);
+    };
+    expectOnTheScreen();
+    // Shown, the window has its own frame, which every refill counts.
+    window().PushRunBrkCont->click();
+    tick();
+    settle();
+    ASSERT_EQ(application.windowRoutings(), routings);
+    expectOnTheScreen();
+}
+
 TEST_F(RoutingsWindowUi, AClickChoosesAFlightAndEscClosesTheList) {
     start("Switzerland");
     app().routingsDisplay(true);

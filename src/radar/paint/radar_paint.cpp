@@ -15,6 +15,11 @@ namespace cvn {
 
 namespace {
 
+// The texts' size, 10, in pixels, as every window maps its type sizes: a
+// point size grows with the display's dots per inch, and the labels would
+// outgrow their places beside the symbols.
+constexpr int kTextPixels = 10;
+
 QColor toQColor(Colour colour, int alpha = 255) {
     return QColor(colourRed(colour), colourGreen(colour), colourBlue(colour), alpha);
 }
@@ -48,8 +53,9 @@ void paintFigure(QPainter& painter, const VectorFigure& figure, qint64 x, qint64
 
 void paintDisplayList(QPainter& painter, const Corvane& app) {
     painter.save();
+    // The application's font is the face of every window.
     QFont font = QGuiApplication::font();
-    font.setPointSize(10);
+    font.setPixelSize(kTextPixels);
     painter.setFont(font);
     // The bound is read again before each item.
     for (qint64 i = 0; i <= app.ztxt.ubound(); ++i) {

@@ -12,9 +12,9 @@ namespace cvn {
 class Corvane;
 
 // Draws the display list onto the painter, item after item: a text item as
-// text of size 10 whose baseline starts at the anchor, a figure item as its
-// figure with the origin on the anchor. It neither clears the surface nor
-// changes the list.
+// text of 10 pixels in the application's font whose baseline starts at the
+// anchor, a figure item as its figure with the origin on the anchor. It
+// neither clears the surface nor changes the list.
 void paintDisplayList(QPainter& painter, const Corvane& app);
 
 // One of the program's pictures by its file name ("airspace.jpg", "cv.jpg",

@@ -3,6 +3,7 @@
 #include "ui/main/application.h"
 #include "ui/main/row_list.h"
 #include "ui/main/widget_kit.h"
+#include "ui/main/window_main.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -75,12 +76,20 @@ void WindowRoutings::refresh(Application& application) {
         window = new WindowRoutings(application);
         application.adopt(window);
     }
+    // The logic sized the window for what the desktop added around it when
+    // it was last measured; a window that measures otherwise is sized anew
+    // before it shows.
+    window->layOut();
+    const qint64 added = window->addedHeight();
+    if (added != app.routingsWin.frameHeight) {
+        app.routingsWin.frameHeight = added;
+        app.guarded([&] { app.showRoutings(); });
+        if (!app.fRoutings) return;
+    }
     window->showData();
 }
 
-void WindowRoutings::showData() {
-    RowListModel* model = Listing->rowModel();
-    model->refresh();
+void WindowRoutings::layOut() {
     const int height = static_cast<int>(app_.routingsWin.height);
     const int listHeight = static_cast<int>(app_.routingsWin.listHeight);
     content_->setFixedSize(static_cast<int>(Corvane::kRoutingsWidth), height);
@@ -90,6 +99,25 @@ void WindowRoutings::showData() {
     adjustSize();
     setGeometry(QRect(QPoint(static_cast<int>(app_.routingsWin.left), static_cast<int>(app_.routingsWin.top)), size()));
     placing_ = false;
+}
+
+qint64 WindowRoutings::addedHeight() const {
+    // The menu bar, where the desktop shows it inside the window.
+    const int inside = height() - content_->height();
+    // The window manager frames a window only once it stands on the screen,
+    // an instant after it is shown; until then the main window's frame,
+    // from the same window manager, stands in.
+    int frame = frameGeometry().height() - geometry().height();
+    if (frame == 0 && application_.hasWindowMain()) {
+        const QWidget& main = application_.windowMain();
+        frame = main.frameGeometry().height() - main.geometry().height();
+    }
+    return inside + frame;
+}
+
+void WindowRoutings::showData() {
+    Listing->rowModel()->refresh();
+    layOut();
     if (app_.routingsWin.topRow >= 0) Listing->scrollToRow(static_cast<int>(app_.routingsWin.topRow));
     if (app_.routingsWin.selectedRow >= 0) {
         Listing->selectRow(static_cast<int>(app_.routingsWin.selectedRow));

@@ -32,6 +32,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Places and sizes the window and its list as the logic left them.
+    void layOut();
+    // Pixels that the desktop adds to the content's height: the menu bar
+    // inside the window, the title bar and the borders.
+    qint64 addedHeight() const;
     void showData();
 
     Application& application_;
