@@ -23,7 +23,9 @@ namespace cvn {
 
 class UsageLog;
 struct HotzoneJob;
+namespace conflict {
 struct PairFacts;
+}
 
 // The one application object: the whole state of the simulator as named
 // properties, tables as parallel columns, and the logic as its methods. The
@@ -1154,7 +1156,7 @@ private:
     // flights whose hot zones the pool builds, and what the pair loop knows
     // of each flight.
     std::vector<HotzoneJob> hotzoneJobs_;
-    std::vector<PairFacts> pairFacts_;
+    std::vector<conflict::PairFacts> pairFacts_;
     // The threads that build the hot zones while the calling one waits: made by
     // the first build that spreads over threads, kept while this object
     // lives, and ended first when it goes, before any table they worked on.
