@@ -5,7 +5,7 @@
 // wherever the answer is certain.
 
 #include "core/numbers.h"
-#include "geo/unit_folding.h"
+#include "geo/unit_clamping.h"
 
 #include <cmath>
 #include <limits>
@@ -19,7 +19,7 @@ struct AimTriangle {
     double b = 0, sinB = 0, cosB = 0;  // the position's colatitude, radians
     double cosArc = 0;                 // the cosine whose arc cosine is the arc
     double arc = 0, sinArc = 0;        // radians
-    double sinAngle = 0;               // the sine of the course angle, folded into -1..1
+    double sinAngle = 0;               // the sine of the course angle, clamped to -1..1
     double angle = 0;                  // the course angle, -90..90 degrees
 
     // False where the arc is zero or undefined: then the solver's angles are
@@ -32,7 +32,7 @@ struct AimTriangle {
         arc = std::acos(cosArc);
         if (!(arc > 0)) return false;
         sinArc = std::sin(arc);
-        sinAngle = foldIntoUnit(sinA * std::sin(gamma) / sinArc);
+        sinAngle = clampIntoUnit(sinA * std::sin(gamma) / sinArc);
         angle = std::asin(sinAngle) * rad;
         return true;
     }

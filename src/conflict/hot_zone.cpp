@@ -2,7 +2,7 @@
 #include "conflict/prediction_state.h"
 #include "core/numbers.h"
 #include "geo/along_course.h"
-#include "geo/unit_folding.h"
+#include "geo/unit_clamping.h"
 
 #include <algorithm>
 #include <chrono>
@@ -246,7 +246,7 @@ private:
             moveBySolver();
             return;
         }
-        const double gamma = std::asin(foldIntoUnit(sinStep_ * std::sin(alpha) / std::sin(a)));
+        const double gamma = std::asin(clampIntoUnit(sinStep_ * std::sin(alpha) / std::sin(a)));
         double shift = gamma * rad_;
         if (beyondQuarterOfLongitude(sinB_, cosB_, sinStep_, cosStep_, cosAlpha)) shift = supplementOfGamma(shift);
         walk_.latitude = 90 - a * rad_;

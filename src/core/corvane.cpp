@@ -1,8 +1,8 @@
 #include "core/corvane.h"
 
 #include "conflict/hotzone_job.h"
+#include "conflict/pair_shortcuts.h"
 #include "core/usage_log.h"
-#include "sim/pair_facts.h"
 
 #include <QThreadPool>
 

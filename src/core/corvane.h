@@ -23,14 +23,17 @@ namespace cvn {
 
 class UsageLog;
 struct HotzoneJob;
+namespace conflict {
 struct PairFacts;
+}
 
 // The one application object: the whole state of the simulator as named
 // properties, tables as parallel columns, and the logic as its methods. The
 // methods are defined in the folder of their subsystem. Windows reach the
 // object through the Qt layer; the object reaches the desktop only through
-// the platform seam. It is its own triangle work set (sidea .. gamma).
-class Corvane : public TriangleWorkSet {
+// the platform seam. The triangle work set of its callers on the simulating
+// thread (sidea .. gamma) is a part of it that only they hand on.
+class Corvane : private TriangleWorkSet {
 public:
     explicit Corvane(Platform& platform);
     ~Corvane();
@@ -162,11 +165,21 @@ public:
     // Geodesy and text conversions (src/geo)
     // =====================================================================================
     // ---- Triangle work set (degrees) and aerodrome position -----------------------------
-    // The object's own work set, sidea, sideb, sidec, alpha, beta and gamma,
-    // is the TriangleWorkSet it is made of: scratch that every caller on the
-    // simulating thread writes before it solves and reads right after. The
+    // The object's own work set, sidea, sideb, sidec, alpha, beta and gamma:
+    // scratch that every caller on the simulating thread writes before it
+    // solves and reads right after, by name or whole through workSet(). The
     // overloads below that take a work set solve on that one instead and
-    // only read the object, so that several can run at once.
+    // only read the object, so that several can run at once. The object
+    // itself is no work set to pass them, not even inside its own methods
+    // (where a thread pool's work is written): those overloads for a Corvane
+    // are deleted, so that work on another thread cannot solve in the
+    // simulating thread's work set by passing the object it holds.
+    using TriangleWorkSet::sidea;
+    using TriangleWorkSet::sideb;
+    using TriangleWorkSet::sidec;
+    using TriangleWorkSet::alpha;
+    using TriangleWorkSet::beta;
+    using TriangleWorkSet::gamma;
     TriangleWorkSet& workSet() { return *this; }
     double lat = 0;
     double long_ = 0;
@@ -194,18 +207,23 @@ public:
     void calcSphericTriangle(const QString& formula);
     void calcSphericTriangle(TrianglePattern pattern);
     void calcSphericTriangle(TriangleWorkSet& work, TrianglePattern pattern) const;
+    void calcSphericTriangle(Corvane& work, TrianglePattern pattern) const = delete;
     // As calcSphericTriangle, but a register that comes out as not a number
     // is answered with false instead of being reported.
     bool trySphericTriangle(TriangleWorkSet& work, TrianglePattern pattern) const;
+    bool trySphericTriangle(Corvane& work, TrianglePattern pattern) const = delete;
     double truncSin(double x) const;
     void testtrigo(const QString& title);
     double calcDistDiff(double lat1, double long1, double lat2, double long2);
     double calcDistDiff(TriangleWorkSet& work, double lat1, double long1, double lat2, double long2) const;
+    double calcDistDiff(Corvane& work, double lat1, double long1, double lat2, double long2) const = delete;
     double calcTrackDiff(double x, double y) const;
     // Expects the work set that the "abG>cAB" of the two points left.
     double convertAngleTrack(double long1, double lat1, double long2, double lat2, double angle);
     double convertAngleTrack(TriangleWorkSet& work, double long1, double lat1, double long2, double lat2,
                              double angle) const;
+    double convertAngleTrack(Corvane& work, double long1, double lat1, double long2, double lat2,
+                             double angle) const = delete;
     double trunc360(double x) const;
     double trunc180(double x) const;
     double trunc90(double x) const;
@@ -1170,7 +1188,7 @@ private:
     // flights whose hot zones the pool builds, and what the pair loop knows
     // of each flight.
     std::vector<HotzoneJob> hotzoneJobs_;
-    std::vector<PairFacts> pairFacts_;
+    std::vector<conflict::PairFacts> pairFacts_;
     // The threads that build the hot zones while the calling one waits: made by
     // the first build that spreads over threads, kept while this object
     // lives, and ended first when it goes, before any table they worked on.

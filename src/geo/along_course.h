@@ -37,5 +37,8 @@ struct GeoPoint {
 // the work set holds that triangle afterwards.
 GeoPoint pointAlongCourse(const Corvane& app, TriangleWorkSet& work, double latitude, double longitude, double arc,
                           double course);
+// The object is no work set to pass (see Corvane::workSet).
+GeoPoint pointAlongCourse(const Corvane& app, Corvane& work, double latitude, double longitude, double arc,
+                          double course) = delete;
 
 }  // namespace cvn

@@ -1,7 +1,7 @@
 #include "core/corvane.h"
 #include "core/numbers.h"
 #include "core/texts.h"
-#include "geo/unit_folding.h"
+#include "geo/unit_clamping.h"
 
 #include <cmath>
 
@@ -51,12 +51,12 @@ NanMask solveTriangle(TriangleWorkSet& t, Corvane::TrianglePattern pattern, doub
 
     if (pattern == Pattern::abG_cAB) {
         c = std::acos(std::sin(a) * std::sin(b) * std::cos(gamma) + std::cos(a) * std::cos(b));
-        alpha = std::asin(foldIntoUnit(std::sin(a) * std::sin(gamma) / std::sin(c)));
-        beta = std::asin(foldIntoUnit(std::sin(b) * std::sin(gamma) / std::sin(c)));
+        alpha = std::asin(clampIntoUnit(std::sin(a) * std::sin(gamma) / std::sin(c)));
+        beta = std::asin(clampIntoUnit(std::sin(b) * std::sin(gamma) / std::sin(c)));
     } else {
         a = std::acos(std::sin(b) * std::sin(c) * std::cos(alpha) + std::cos(b) * std::cos(c));
-        beta = std::asin(foldIntoUnit(std::sin(b) * std::sin(alpha) / std::sin(a)));
-        gamma = std::asin(foldIntoUnit(std::sin(c) * std::sin(alpha) / std::sin(a)));
+        beta = std::asin(clampIntoUnit(std::sin(b) * std::sin(alpha) / std::sin(a)));
+        gamma = std::asin(clampIntoUnit(std::sin(c) * std::sin(alpha) / std::sin(a)));
     }
 
     const double values[] = {a, b, c, alpha, beta, gamma};
@@ -114,7 +114,7 @@ void Corvane::calcSphericTriangle(const QString& formula) {
     if (bad != 0) errorMsg(nanReport(formula, bad, lf));
 }
 
-double Corvane::truncSin(double x) const { return foldIntoUnit(x); }
+double Corvane::truncSin(double x) const { return clampIntoUnit(x); }
 
 void Corvane::testtrigo(const QString& title) {
     CVN_METHOD("Corvane.testtrigo");

@@ -9,9 +9,10 @@ namespace cvn {
 // between them; alpha is the course at the start, gamma the longitude
 // difference to the other point.
 //
-// The application object is one, for the callers on the simulating thread.
-// Work that runs on other threads at the same time (the hot zones) solves on
-// a work set of its own, so that no two computations ever share one.
+// The application object holds one, for its callers on the simulating
+// thread, and is not itself one to hand on (Corvane::workSet). Work that runs
+// on other threads at the same time (the hot zones) solves on a work set of
+// its own, so that no two computations ever share one.
 struct TriangleWorkSet {
     double sidea = 0;
     double sideb = 0;

@@ -1,5 +1,4 @@
 #include "conflict/pair_shortcuts.h"
-#include "sim/pair_facts.h"
 #include "sim/profile_span.h"
 
 #include <vector>
@@ -51,27 +50,26 @@ bool Corvane::cycleEventPass(qint64 cycleEpoch) {
 bool Corvane::searchPairs(qint64 cycleEpoch) {
     const ProfileSpan span(cycleProfile, &CycleProfile::pairs);
     // Worked out once per cycle, in flight order, for the flights eligible
-    // now: only a resolution changes a flight's facts, and only for the two
-    // flights it resolved, which may leave the search; the first flight of a
-    // solved pair goes on with its new prediction.
+    // now, and again for the two flights of every resolution, the only
+    // change to a flight's facts. They are taken as they stand before the
+    // eligibility is: the first flight of a resolved pair goes on being
+    // paired, with its new prediction, even when the resolution gave it a
+    // status, so every pair passed over is passed over on facts as they are.
     std::vector<PairFacts>& facts = pairFacts_;
     const auto note = [&](PairFacts& p) {
         const qint64 f = p.flight;
-        if (!isPairEligible(f)) {
-            p.eligible = false;
-            return;
-        }
         p = positionFacts(*this, f);
-        p.eligible = true;
         noteAltitudes(*this, p);
+        p.eligible = isPairEligible(f);
     };
     fitPredictionFacts(*this);
     facts.clear();
     for (qint64 f = 0; f <= flightname.ubound(); ++f) {
+        if (!isPairEligible(f)) continue;
         PairFacts p;
         p.flight = f;
         note(p);
-        if (p.eligible) facts.push_back(p);
+        facts.push_back(p);
     }
 
     // Every pair of eligible flights, lower flight number first. Pending

@@ -213,6 +213,42 @@ TEST_P(HotZone, PassesThePoleOnItsGreatCircle) {
     }
 }
 
+// Legs that set out due west or end due east, where the sine of the course
+// towards the next point rounds just past 1 in some seconds: every
+// predicted position lies on the leg's great circle, the distance flown
+// from the present position. Re-aimed every second, a course this near a
+// quarter turn is told from its mirror image only to a thousandth of a
+// degree of colatitude, which leaves some metres; a course taken due north
+// or south for one second would leave the length of that second's flight.
+TEST_P(HotZone, CoursesOfAQuarterTurnStayOnTheGreatCircle) {
+    const struct {
+        const char* what;
+        double lat, long1, destLat, long2;
+    } legs[] = {
+        {"west along the equator", 0, 7, 0, -3},
+        {"east along the equator", 0, -3, 0, 7},
+        {"west from the vertex", 2.0003044069547826, 3.0005485068620721, 2.0001457003807985, 2.2779470700770368},
+        {"east to the vertex", 2.0001457003807985, 2.2779470700770368, 2.0003044069547826, 3.0005485068620721},
+        {"west, further north", 19.867496, 0.5, 19.839, -2.68},
+    };
+    const double step = 450.0 / 3600;  // an A320 cruising, NM a second
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg.what);
+        SetUp();
+        const qint64 f = cruisingBetween(leg.lat, leg.long1, leg.destLat, leg.long2);
+        app.App31CreateHotzone(f);
+        qint64 s = 1;
+        for (; s <= app.hotmax && app.hotlat(f, s) != 99.0; ++s) {
+            SCOPED_TRACE(s);
+            const ReferencePoint p =
+                referenceAlong(leg.lat, leg.long1, leg.destLat, leg.long2, static_cast<double>(s - 1) * step);
+            ASSERT_NEAR(referenceDistance(app.hotlat(f, s), app.hotlong(f, s), p.lat, p.lon), 0, step / 4);
+        }
+        EXPECT_GT(s, 300) << "the prediction ended early";
+        EXPECT_TRUE(t.platform.boxes.empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, HotZone, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Hoisted" : "StepByStep"; });
 

@@ -27,8 +27,8 @@ TEST(HotZoneWorkSet, PredictionsLeaveEveryObjectsWorkSetAlone) {
             builder.app.workSet() = kProbeWorkSet;
             bystander.app.workSet() = kProbeWorkSet;
             builder.app.buildHotzones();
-            EXPECT_TRUE(workSetIs(builder.app, kProbeWorkSet));
-            EXPECT_TRUE(workSetIs(bystander.app, kProbeWorkSet));
+            EXPECT_TRUE(workSetIs(builder.app.workSet(), kProbeWorkSet));
+            EXPECT_TRUE(workSetIs(bystander.app.workSet(), kProbeWorkSet));
         }
     }
 }
@@ -47,8 +47,8 @@ TEST(HotZoneWorkSet, AnotherObjectsCyclesLeaveThisObjectsWorkSetAlone) {
         running.app.workSet() = kProbeWorkSet;
         runToEnd(running.app, 120);
         ASSERT_GT(running.app.ctrconf, 0) << "no conflict was resolved";
-        EXPECT_FALSE(workSetIs(running.app, kProbeWorkSet)) << "the cycles solved no triangle of their own";
-        EXPECT_TRUE(workSetIs(bystander.app, kProbeWorkSet));
+        EXPECT_FALSE(workSetIs(running.app.workSet(), kProbeWorkSet)) << "the cycles solved no triangle of their own";
+        EXPECT_TRUE(workSetIs(bystander.app.workSet(), kProbeWorkSet));
     }
 }
 

@@ -119,6 +119,48 @@ TEST(PairPruning, LevelsExactlyAtTheVerticalMinimumOneFootInsideOrOutside) {
     }
 }
 
+// The first flight of a resolved pair goes on being paired in the same
+// cycle, on its new prediction. Here the resolution climbs it towards a
+// flight that cruises beside it, 20 NM to the north and 1500 ft higher:
+// before the climb their altitudes were the vertical minimum apart, after it
+// they are not, so their pair is searched (and found clear), never passed
+// over for the levels of a prediction that is gone.
+TEST(PairPruning, AResolvedFirstFlightIsPairedOnItsNewPrediction) {
+    const double north = 20.0 / 60;
+    const std::vector<Aerodrome> ends = {
+        {"WEST", 0.0, 0.0, 0}, {"EAST", 0.0, 10.0, 0}, {"WNOR", north, 0.0, 0}, {"ENOR", north, 10.0, 0}};
+    const std::vector<Flight> flights = {{"UP", "A320", "WEST", "EAST", 0, 20000},
+                                         {"DOWN", "A320", "EAST", "WEST", 0, 20000},
+                                         {"BESIDE", "A320", "WNOR", "ENOR", 0, 21500}};
+    expectSameRunPrunedOrNot(ends, flights);
+
+    TestApp t;
+    t.app.PrefsDefaults();
+    startScenario(t.app, QStringLiteral("Box"));
+    loadTables(t.app, ends, flights);
+    Corvane::CycleProfile profile;
+    t.app.cycleProfile = &profile;
+    qint64 resolutions = 0;
+    while (t.app.fRun && t.app.ctrcycle < 3000) {
+        profile = {};
+        t.app.App20MainLoop();
+        if (t.app.ctrsol == 0) continue;
+        ++resolutions;
+        SCOPED_TRACE(::testing::Message() << "cycle " << t.app.ctrcycle);
+        ASSERT_EQ(t.app.ctrsol, 1);
+        ASSERT_EQ(t.app.conflictrows.count(), 1);
+        // UP climbed and DOWN descended, both of them now out of the search.
+        ASSERT_TRUE(t.app.flightstatus[0].startsWith(QLatin1Char('C')));
+        ASSERT_TRUE(t.app.flightstatus[1].startsWith(QLatin1Char('D')));
+        // UP with DOWN, then UP with BESIDE.
+        EXPECT_EQ(profile.pairsSearched, 2);
+        EXPECT_EQ(profile.pairsLevelsApart, 0);
+        break;
+    }
+    t.app.cycleProfile = nullptr;
+    EXPECT_EQ(resolutions, 1);
+}
+
 // Many flights in a small area at cruise levels a whole number of thousand
 // feet apart, or one foot more or less: most pairs that meet are exactly at
 // the minimum or one foot either side, climbing, cruising and descending.

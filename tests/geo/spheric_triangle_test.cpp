@@ -177,35 +177,64 @@ TEST(SphericTriangle, NotANumberIsFatalAndNamesTheRegisters) {
     }
 }
 
-TEST(TruncSin, FoldsByWholeSteps) {
+TEST(TruncSin, ClampsToTheNearerLimit) {
     TestApp t;
     const struct {
         double x, expected;
     } cases[] = {
-        {1.25, 0.25},   {2, 1},       {-1.5, -0.5},     {-3.5, -0.5}, {1, 1},         {-1, -1},
-        {0.3, 0.3},     {-2, -1},     {7.75, 0.75},     {-7.75, -0.75}, {3, 1},       {1e20, 1},
-        {-1e20, -1},    {0, 0},       {1.0000000000000002, 2.220446049250313e-16},
+        {1.25, 1},      {2, 1},       {-1.5, -1},       {-3.5, -1},   {1, 1},         {-1, -1},
+        {0.3, 0.3},     {-2, -1},     {7.75, 1},        {-7.75, -1},  {3, 1},         {1e20, 1},
+        {-1e20, -1},    {0, 0},       {1.0000000000000002, 1},        {-1.0000000000000002, -1},
+        {1.0000025, 1}, {-1.0000025, -1}, {0.9999999999999999, 0.9999999999999999},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(t.app.truncSin(c.x), c.expected);
     }
     EXPECT_TRUE(std::isnan(t.app.truncSin(std::numeric_limits<double>::quiet_NaN())));
-    // An endless stepping loop would never come back from these.
     EXPECT_TRUE(std::isnan(t.app.truncSin(std::numeric_limits<double>::infinity())));
     EXPECT_TRUE(std::isnan(t.app.truncSin(-std::numeric_limits<double>::infinity())));
 }
 
-// The closed form agrees bit for bit with the stepwise folding.
-TEST(TruncSin, AgreesWithStepwiseFolding) {
+// The larger the quotient, the larger the angle: no value past a limit
+// comes back nearer 0 than the limit itself.
+TEST(TruncSin, NeverTurnsBackTowardsZero) {
     TestApp t;
+    double previous = t.app.truncSin(-40.0);
     for (double x = -40.0; x <= 40.0; x += 0.37) {
-        double stepped = x;
-        while (stepped > 1) stepped = stepped - 1;
-        while (stepped < -1) stepped = stepped + 1;
         SCOPED_TRACE(x);
-        EXPECT_EQ(t.app.truncSin(x), stepped);
+        const double y = t.app.truncSin(x);
+        EXPECT_GE(y, -1);
+        EXPECT_LE(y, 1);
+        EXPECT_GE(y, previous);
+        previous = y;
     }
+}
+
+// Two points a rounding error apart from the equator, the second one to
+// the west: the sine of the course at the first rounds to one past -1, and
+// the course is due west, not due south.
+TEST(SphericTriangle, ACourseWhoseSineRoundsPastOneIsAQuarterTurn) {
+    TestApp t;
+    const double justSouth = std::nextafter(90.0, 180.0);
+    const struct {
+        const char* what;
+        double sidea, sideb, gamma, course;
+    } cases[] = {
+        {"west", justSouth, 90, -33.296296296296298, 270},
+        {"west, the start a little north", justSouth, 89.999999994413585, -50.171296296296312, 270},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(t.app, {c.sidea, c.sideb, 0, 0, 0, c.gamma});
+        t.app.calcSphericTriangle(kAbG);
+        EXPECT_NEAR(t.app.alpha, -90, 1e-6);
+        EXPECT_NEAR(t.app.beta, -90, 1e-6);
+        const double longitude = 7;
+        EXPECT_NEAR(t.app.convertAngleTrack(longitude, 90 - c.sideb, longitude + c.gamma, 90 - c.sidea, t.app.alpha),
+                    c.course, 1e-6);
+    }
+    EXPECT_TRUE(t.platform.boxes.empty());
 }
 
 TEST(Testtrigo, DrawsTheWorkSetAsANotice) {

@@ -56,8 +56,8 @@ TEST(TriangleWorkSet, EachObjectSolvesInItsOwn) {
         one.app.workSet() = kProbeWorkSet;
         other.app.workSet() = kProbeWorkSet;
         c.run(other.app, other.app.workSet());
-        EXPECT_FALSE(workSetIs(other.app, kProbeWorkSet)) << "the computation solved no triangle";
-        EXPECT_TRUE(workSetIs(one.app, kProbeWorkSet));
+        EXPECT_FALSE(workSetIs(other.app.workSet(), kProbeWorkSet)) << "the computation solved no triangle";
+        EXPECT_TRUE(workSetIs(one.app.workSet(), kProbeWorkSet));
     }
     // Through the object's own forms, as its callers write them.
     one.app.workSet() = kProbeWorkSet;
@@ -66,7 +66,7 @@ TEST(TriangleWorkSet, EachObjectSolvesInItsOwn) {
     other.app.sidea = 75, other.app.sideb = 75, other.app.gamma = 20;
     other.app.calcSphericTriangle(QStringLiteral("abG>cAB"));
     EXPECT_NEAR(other.app.sidec, 19.311872, 1e-6);
-    EXPECT_TRUE(workSetIs(one.app, kProbeWorkSet));
+    EXPECT_TRUE(workSetIs(one.app.workSet(), kProbeWorkSet));
     EXPECT_TRUE(one.platform.boxes.empty());
     EXPECT_TRUE(other.platform.boxes.empty());
 }
@@ -82,10 +82,10 @@ TEST(TriangleWorkSet, AWorkSetOfItsOwnSolvesAsTheObjectsAndLeavesItAlone) {
         t.app.workSet() = kProbeWorkSet;
         TriangleWorkSet own = kProbeWorkSet;
         const double alone = c.run(reader, own);
-        EXPECT_TRUE(workSetIs(t.app, kProbeWorkSet));
+        EXPECT_TRUE(workSetIs(t.app.workSet(), kProbeWorkSet));
         const double inObject = c.run(t.app, t.app.workSet());
         EXPECT_EQ(alone, inObject);
-        EXPECT_TRUE(workSetIs(own, t.app));
+        EXPECT_TRUE(workSetIs(own, t.app.workSet()));
     }
     EXPECT_TRUE(t.platform.boxes.empty());
 }

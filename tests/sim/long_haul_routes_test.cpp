@@ -110,26 +110,34 @@ public:
     }
 
     // Flies to the landing; every point of the route stays between the
-    // lowest aerodrome and the cruise altitude, and the present position on
-    // the great circle.
+    // lowest aerodrome and the cruise altitude and on the great circle, and
+    // the distance still to go only shrinks, as the great circle's own from
+    // the present position.
     void flyToLanding() {
         const qint64 lowest = std::min(route_.elevation1, route_.elevation2);
         run.pressRun();
         app.simspeed = 180;  // three minutes a cycle
+        double toGo = app.flightdist[0];
         for (qint64 tick = 0; app.fRun; ++tick) {
             ASSERT_LT(tick, 5000) << "no landing";
             app.TimerSim_Action();
             for (qint64 k = 1; k < app.routectr[0]; ++k) {
-                ASSERT_GE(app.routealt(0, k), lowest) << app.routename(0, k).toStdString() << " at tick " << tick;
-                ASSERT_LE(app.routealt(0, k), 10000) << app.routename(0, k).toStdString() << " at tick " << tick;
+                SCOPED_TRACE(::testing::Message() << app.routename(0, k).toStdString() << " at tick " << tick);
+                ASSERT_GE(app.routealt(0, k), lowest);
+                ASSERT_LE(app.routealt(0, k), 10000);
+                const double off = referenceCrossTrack(route_.lat1, route_.long1, route_.lat2, route_.long2,
+                                                       app.routelat(0, k), app.routelong(0, k));
+                // Passing within a few tenths of a mile of a pole leaves some
+                // metres: the courses there are told apart to a thousandth of
+                // a degree of colatitude.
+                ASSERT_NEAR(off, 0, 0.01);
             }
             if (app.routectr[0] < 3) continue;
-            const double off = referenceCrossTrack(route_.lat1, route_.long1, route_.lat2, route_.long2,
-                                                   app.routelat(0, 1), app.routelong(0, 1));
-            // Passing within a few tenths of a mile of a pole leaves some
-            // metres: the courses there are told apart to a thousandth of a
-            // degree of colatitude.
-            ASSERT_NEAR(off, 0, 0.01) << "at tick " << tick;
+            ASSERT_LE(app.flightdist[0], toGo) << "at tick " << tick;
+            toGo = app.flightdist[0];
+            ASSERT_NEAR(toGo, referenceDistance(app.routelat(0, 1), app.routelong(0, 1), route_.lat2, route_.long2),
+                        0.01)
+                << "at tick " << tick;
         }
         EXPECT_EQ(app.ctrdone, 1);
         EXPECT_EQ(app.flightphase[0], QStringLiteral("landed"));
@@ -153,16 +161,31 @@ TEST(LongHaulFlights, FlyTheirGreatCircleAndStayWithinTheirAltitudes) {
     };
     for (double lat : {0.0, 30.0, -30.0, 70.0, -70.0}) {
         for (double span : {60.0, 95.0, 135.0, 170.0, 179.99}) {
-            // Along the equator the table stops at 170 degrees: further on, a
-            // point a rounding error off the equator takes a course whose
-            // sine rounds above 1, which the solver folds to a due-south one.
-            if (lat == 0 && span > 170) continue;
             routes.push_back({"table", lat, 20, lat, eastOf(20, span), 500, 0});
         }
     }
     for (const LongRoute& route : routes) {
         SCOPED_TRACE(::testing::Message() << route.what << ": " << route.lat1 << "/" << route.long1 << " to "
                                           << route.lat2 << "/" << route.long2);
+        LongHaulFlight flight(route);
+        ASSERT_NO_FATAL_FAILURE(flight.expectMarkersOnTheGreatCircle());
+        EXPECT_NO_FATAL_FAILURE(flight.flyToLanding());
+    }
+}
+
+// Along the equator, westward as eastward: a course whose sine rounds a
+// little above 1 is due east or west, never due south.
+TEST(LongHaulFlights, EquatorRoutesBothWaysStayOnTheEquator) {
+    std::vector<LongRoute> routes = {
+        {"7E to 27W", 0, 7, 0, -27, 0, 0},
+        {"10E to 90W", 0, 10, 0, -90, 0, 0},
+    };
+    for (double span : {34.0, 40.0, 60.0, 90.0, 100.0, 135.0, 160.0}) {
+        routes.push_back({"westward", 0, 20, 0, eastOf(20, -span), 500, 0});
+        routes.push_back({"eastward", 0, 20, 0, eastOf(20, span), 500, 0});
+    }
+    for (const LongRoute& route : routes) {
+        SCOPED_TRACE(::testing::Message() << route.what << ": " << route.long1 << " to " << route.long2);
         LongHaulFlight flight(route);
         ASSERT_NO_FATAL_FAILURE(flight.expectMarkersOnTheGreatCircle());
         EXPECT_NO_FATAL_FAILURE(flight.flyToLanding());
