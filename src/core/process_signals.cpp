@@ -1,5 +1,7 @@
 #include "core/process_signals.h"
 
+#include "core/signal_descriptor.h"
+
 #include <QSocketNotifier>
 
 #include <array>
@@ -17,14 +19,19 @@ namespace {
 
 constexpr std::array<int, 3> kQuitSignals = {SIGTERM, SIGINT, SIGHUP};
 
-// The pipe's writing end, for the handler; -1 while nothing is caught.
-volatile sig_atomic_t gPipeIn = -1;
+// The pipe's writing end, for the handler, which may run on any thread.
+SignalDescriptor gPipeIn;
 
 extern "C" void noteQuitSignal(int signal) {
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
-    // A full pipe already holds a signal that is yet to be handled.
-    [[maybe_unused]] const ssize_t written = ::write(gPipeIn, &number, 1);
+    {
+        const SignalDescriptor::Borrow pipeIn(gPipeIn);
+        // A full pipe already holds a signal that is yet to be handled.
+        if (pipeIn.fd() >= 0) {
+            [[maybe_unused]] const ssize_t written = ::write(pipeIn.fd(), &number, 1);
+        }
+    }
     errno = savedErrno;
 }
 
@@ -59,7 +66,7 @@ QuitSignals::QuitSignals() : caught_(std::make_unique<Caught>()) {
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;  // the signals keep their usual effect
     caught_->pipeOut = ends[0];
     caught_->pipeIn = ends[1];
-    gPipeIn = ends[1];
+    gPipeIn.set(ends[1]);
 
     struct sigaction catching {};
     catching.sa_handler = noteQuitSignal;
@@ -79,8 +86,8 @@ QuitSignals::~QuitSignals() {
     }
     caught_->notifier.reset();
     if (caught_->pipeIn < 0) return;
-    gPipeIn = -1;
-    ::close(caught_->pipeIn);
+    // A handler that took the writing end before is done with it first.
+    ::close(gPipeIn.retire());
     ::close(caught_->pipeOut);
 }
 

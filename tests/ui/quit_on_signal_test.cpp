@@ -2,6 +2,7 @@
 // the Quit command does, asking nothing: the preferences of the session are
 // written and the closing record is started, whenever the signal comes.
 #include "core/process_signals.h"
+#include "core/signal_descriptor.h"
 #include "recording_usage_log.h"
 #include "ui_fixture.h"
 
@@ -11,12 +12,17 @@
 #include <QFile>
 
 #include <array>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <csignal>
 #include <memory>
 #include <vector>
 
 namespace cvn::testing {
 namespace {
+
+using namespace std::chrono_literals;
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -109,6 +115,29 @@ TEST(QuitSignals, ASignalIgnoredAtTheStartStaysIgnored) {
     EXPECT_EQ(seen, std::vector<int>{SIGTERM});
     EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
     EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
+}
+
+// A handler that took the descriptor before it was taken away may still be
+// about to write to it: the owner gets it back to close only once that
+// handler is done, so no late write lands in a descriptor that meanwhile
+// belongs to something else.
+TEST(SignalDescriptor, ComesBackToItsOwnerOnlyOnceNoHandlerHoldsIt) {
+    SignalDescriptor descriptor;
+    descriptor.set(7);
+    std::optional<SignalDescriptor::Borrow> handler(std::in_place, descriptor);
+    ASSERT_EQ(handler->fd(), 7);
+    std::promise<int> handedBack;
+    std::future<int> back = handedBack.get_future();
+    std::thread owner([&] { handedBack.set_value(descriptor.retire()); });
+
+    // Without the wait it comes back at once; 2 s leave a loaded machine
+    // plenty of time to show that.
+    EXPECT_EQ(back.wait_for(2s), std::future_status::timeout);
+    handler.reset();
+    EXPECT_EQ(back.wait_for(60s), std::future_status::ready);
+    owner.join();
+    EXPECT_EQ(back.get(), 7);
+    EXPECT_EQ(SignalDescriptor::Borrow(descriptor).fd(), -1) << "a later handler finds none";
 }
 
 // The desktop application wired as the program wires it, with a usage log
