@@ -11,8 +11,8 @@ int main(int argc, char* argv[]) {
     // once; from here on such a signal waits to be handled.
     cvn::QuitSignals quitSignals;
 
-    // Without a display the program says so in one line and ends with status 1.
-    cvn::DisplayRequired displayRequired;
+    // Without a display the program says why in a few lines and ends with status 1.
+    cvn::DisplayRequired displayRequired(argc, argv);
     cvn::GuardedApplication desktop(argc, argv);
     displayRequired.end();
     cvn::GuardedApplication::setApplicationName(QStringLiteral("Corvane"));

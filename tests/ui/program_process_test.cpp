@@ -205,13 +205,17 @@ TEST(ProgramProcess, AQuitSignalEndsTheProgramInOrder) {
     }
 }
 
-TEST(ProgramProcess, WithoutADisplayItSaysSoInOneLineAndEndsWithStatusOne) {
+TEST(ProgramProcess, WithoutADisplayItSaysWhyAndEndsWithStatusOne) {
+    const QString oneLine = QStringLiteral("Corvane needs a graphical display, and none could be opened.\n");
     const struct {
         const char* name;
         std::vector<QByteArray> environment;
+        const char* reason;  // in Qt's messages; null: the one line
     } cases[] = {
-        {"no display named", {}},
-        {"a display with no server behind it", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:1999"}},
+        {"no display named", {}, nullptr},
+        {"no display named for the X11 platform", {"QT_QPA_PLATFORM=xcb"}, nullptr},
+        {"a display with no server behind it", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:1999"}, ":1999"},
+        {"a platform that does not exist", {"QT_QPA_PLATFORM=nosuchplatform"}, "\"nosuchplatform\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +225,12 @@ TEST(ProgramProcess, WithoutADisplayItSaysSoInOneLineAndEndsWithStatusOne) {
         ASSERT_TRUE(status.has_value()) << "still running";
         EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
         EXPECT_EQ(WEXITSTATUS(*status), 1);
-        EXPECT_EQ(run.errorOutput(), QStringLiteral("Corvane needs a graphical display, and none could be opened.\n"));
+        if (c.reason == nullptr) {
+            EXPECT_EQ(run.errorOutput(), oneLine);
+        } else {
+            EXPECT_TRUE(run.errorOutput().contains(QString::fromLatin1(c.reason))) << run.errorOutput().toStdString();
+            EXPECT_FALSE(run.errorOutput().contains(oneLine));
+        }
         EXPECT_FALSE(QFile::exists(run.prefsFile())) << "nothing is written";
     }
 }
