@@ -27,11 +27,11 @@ int main(int argc, char* argv[]) {
     application.corvane().logThread = std::make_unique<cvn::ServerUsageLog>();
     cvn::wireDesktop(platform, application);
 
-    application.Event_Open();
-    // A signal that came during the first start-up phase is handled from
-    // here on: before the preferences have been read and the usage log
-    // started, a quit would write defaults over the user's file.
+    // A signal is handled at the first pass of events, also one inside a
+    // box that start-up shows, and never waits for the box's answer.
     quitSignals.watch([&application](int) { application.quitOnSignal(); });
+
+    application.Event_Open();
     const int exitCode = cvn::GuardedApplication::exec();
     // The event loop has ended; the desktop application goes before the signals do.
     quitSignals.watch(nullptr);

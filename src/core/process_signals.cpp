@@ -5,7 +5,9 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
 #include <fcntl.h>
@@ -22,7 +24,15 @@ constexpr std::array<int, 3> kQuitSignals = {SIGTERM, SIGINT, SIGHUP};
 // The pipe's writing end, for the handler, which may run on any thread.
 SignalDescriptor gPipeIn;
 
+// The status with which a quit signal ends the process at once, from the
+// moment a quit's last steps have begun; kNotEnding before.
+constexpr int kNotEnding = INT_MIN;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch only lock-free atomics");
+std::atomic<int> gEndStatus{kNotEnding};
+
 extern "C" void noteQuitSignal(int signal) {
+    const int endStatus = gEndStatus.load();
+    if (endStatus != kNotEnding) ::_exit(endStatus);
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
     {
@@ -62,6 +72,7 @@ struct QuitSignals::Caught {
 };
 
 QuitSignals::QuitSignals() : caught_(std::make_unique<Caught>()) {
+    gEndStatus.store(kNotEnding);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;  // the signals keep their usual effect
     caught_->pipeOut = ends[0];
@@ -84,12 +95,15 @@ QuitSignals::~QuitSignals() {
     for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
         if (caught_->installed[i]) ::sigaction(kQuitSignals[i], &caught_->earlier[i], nullptr);
     }
+    gEndStatus.store(kNotEnding);
     caught_->notifier.reset();
     if (caught_->pipeIn < 0) return;
     // A handler that took the writing end before is done with it first.
     ::close(gPipeIn.retire());
     ::close(caught_->pipeOut);
 }
+
+void QuitSignals::endAtOnceFromNowOn(int status) { gEndStatus.store(status); }
 
 void QuitSignals::watch(std::function<void(int)> action) {
     caught_->notifier.reset();
