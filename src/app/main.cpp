@@ -3,6 +3,7 @@
 #include "ui/main/desktop_wiring.h"
 #include "ui/main/display_required.h"
 #include "ui/main/guarded_application.h"
+#include "ui/main/lost_display.h"
 #include "ui/main/qt_platform.h"
 #include "usagelog/server_usage_log.h"
 
@@ -30,6 +31,9 @@ int main(int argc, char* argv[]) {
     // A signal is handled at the first pass of events, also one inside a
     // box that start-up shows, and never waits for the box's answer.
     quitSignals.watch([&application](int) { application.quitOnSignal(); });
+    // A display that goes away mid-run still leaves the session's settings written.
+    const cvn::LostDisplay lostDisplay(
+        [&application] { application.guarded([&] { application.quitOnLostDisplay(); }); });
 
     application.Event_Open();
     const int exitCode = cvn::GuardedApplication::exec();

@@ -1,6 +1,7 @@
 // The program itself, started as a child process with a home of its own on
-// the offscreen platform: how it ends when a signal asks it to, and when no
-// display can be opened.
+// the offscreen platform, or on an X server of the test's own: how it ends
+// when a signal asks it to, when no display can be opened, and when its
+// display goes away.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <optional>
 #include <thread>
@@ -24,6 +26,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -356,6 +359,115 @@ TEST(ProgramProcess, WithoutADisplayItSaysWhyAndEndsWithStatusOne) {
         }
         EXPECT_FALSE(QFile::exists(run.prefsFile())) << "nothing is written";
     }
+}
+
+// An X server of the test's own, on a display number that it picks itself
+// among the free ones (-displayfd).
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&files, ends[1], kNumberFd);
+        char program[] = "Xvfb";
+        char displayFd[] = "-displayfd";
+        char fd[] = "3";
+        char screen[] = "-screen";
+        char first[] = "0";
+        char size[] = "1280x1024x24";
+        char noTcp[] = "-nolisten";
+        char tcp[] = "tcp";
+        char* argv[] = {program, displayFd, fd, screen, first, size, noTcp, tcp, nullptr};
+        const bool started = ::posix_spawnp(&pid_, program, &files, nullptr, argv, environ) == 0;
+        posix_spawn_file_actions_destroy(&files);
+        ::close(ends[1]);
+        if (started) name_ = readNumber(ends[0]);
+        ::close(ends[0]);
+    }
+    ~VirtualDisplay() { end(); }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":7", say; empty when the server did not start.
+    const QByteArray& name() const { return name_; }
+    void end() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    static constexpr int kNumberFd = 3;
+
+    // The display number the server writes once it is ready, then a line end.
+    static QByteArray readNumber(int fd) {
+        QByteArray number;
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        while (!number.endsWith('\n') && std::chrono::steady_clock::now() < end) {
+            pollfd waiting{fd, POLLIN, 0};
+            if (::poll(&waiting, 1, 100) != 1) continue;
+            char buffer[16];
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0) return {};
+            number.append(buffer, got);
+        }
+        return number.endsWith('\n') ? ":" + number.trimmed() : QByteArray();
+    }
+
+    pid_t pid_ = -1;
+    QByteArray name_;
+};
+
+// Whether a window with the title is shown on the display, within the time given.
+bool windowShown(const QByteArray& display, const QByteArray& title, std::chrono::milliseconds within) {
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const auto end = std::chrono::steady_clock::now() + within;
+    bool shown = false;
+    while (!shown && xcb_connection_has_error(connection) == 0 && std::chrono::steady_clock::now() < end) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+        const int count = tree != nullptr ? xcb_query_tree_children_length(tree) : 0;
+        for (int i = 0; i < count && !shown; ++i) {
+            const xcb_window_t window = xcb_query_tree_children(tree)[i];
+            xcb_get_window_attributes_reply_t* attributes =
+                xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+            xcb_get_property_reply_t* name = xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr);
+            shown = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE && name != nullptr &&
+                    QByteArray(static_cast<const char*>(xcb_get_property_value(name)),
+                               xcb_get_property_value_length(name)) == title;
+            std::free(attributes);
+            std::free(name);
+        }
+        std::free(tree);
+        if (!shown) std::this_thread::sleep_for(50ms);
+    }
+    xcb_disconnect(connection);
+    return shown;
+}
+
+// The X server goes away with the main window up: the program still writes
+// the preferences of the session, as a quit does, and ends with status 1.
+TEST(ProgramProcess, ALostDisplayStillWritesThePreferences) {
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
+    ProgramRun run({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
+    ASSERT_TRUE(writeFile(run.prefsFile(), prefsOf("Switzerland")));
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(windowShown(display.name(), "Corvane", 60s)) << run.errorOutput().toStdString();
+    display.end();
+
+    const std::optional<int> status = run.ended(30s);
+    ASSERT_TRUE(status.has_value()) << "still running";
+    EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 1) << run.errorOutput().toStdString();
+    EXPECT_TRUE(fileBytes(run.prefsFile()).contains("\r\nVisits: 8\r\n"));
 }
 
 }  // namespace

@@ -291,21 +291,25 @@ TEST(QuitOnSignal, ASignalInTheLastStepsEndsAtOnce) {
     EXPECT_TRUE(run.platform.boxes[0].text.startsWith(QStringLiteral("Unable to write preferences to ")));
 }
 
-// No one answers a box once the program ends by signal: the messages of the
-// quit go to the error output, and a quit that could not write the
-// preferences ends with status 1. Before the usage log's closing wait
-// begins, the platform knows the status with which a signal then ends the
-// process at once.
+// No one answers a box once the program ends by signal or has lost its
+// display: the messages of the quit go to the error output, and a quit that
+// could not write the preferences ends with status 1. Before the usage
+// log's closing wait begins, the platform knows the status with which a
+// signal then ends the process at once.
 TEST(QuitOnSignal, NoBoxWaitsAndAFailedWriteEndsWithStatusOne) {
+    enum class Cause { Signal, LostDisplay };
     const struct {
         const char* name;
+        Cause cause;
         bool writable;
         bool crashed;
         int status;
     } cases[] = {
-        {"the preferences written", true, false, 0},
-        {"the preferences not written", false, false, 1},
-        {"after a crash, the preferences not written", false, true, 1},
+        {"a signal, the preferences written", Cause::Signal, true, false, 0},
+        {"a signal, the preferences not written", Cause::Signal, false, false, 1},
+        {"a signal after a crash, the preferences not written", Cause::Signal, false, true, 1},
+        {"the display gone, the preferences written", Cause::LostDisplay, true, false, 1},
+        {"the display gone, the preferences not written", Cause::LostDisplay, false, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,8 +329,15 @@ TEST(QuitOnSignal, NoBoxWaitsAndAFailedWriteEndsWithStatusOne) {
             atEndAtOnce.closings = run.log->closings.size();
         };
 
-        const std::optional<int> code =
-            exitCodeOf([&] { run.application.guarded([&] { run.application.quitOnSignal(); }); });
+        const std::optional<int> code = exitCodeOf([&] {
+            run.application.guarded([&] {
+                if (c.cause == Cause::Signal) {
+                    run.application.quitOnSignal();
+                } else {
+                    run.application.quitOnLostDisplay();
+                }
+            });
+        });
 
         EXPECT_EQ(code, std::optional<int>(c.status));
         EXPECT_EQ(run.application.exitCode(), c.status);

@@ -193,6 +193,11 @@ void Application::quitOnSignal() {
     quitUnattended(corvane_.fCrash ? 1 : 0);
 }
 
+void Application::quitOnLostDisplay() {
+    CVN_METHOD("App.quitOnLostDisplay");
+    quitUnattended(1);
+}
+
 void Application::quitUnattended(int exitCode) {
     if (quitting_) platform_.exitProcess(exitCode_ != 0 ? exitCode_ : exitCode);
     if (corvane_.fFatalShown) platform_.exitProcess(-1);

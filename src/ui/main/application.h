@@ -101,6 +101,8 @@ public:
     // with the Quit command's status (1 after a crash, and 1 when the
     // preferences could not be written).
     void quitOnSignal();
+    // The display has gone: the program quits as on a signal, with status 1.
+    void quitOnLostDisplay();
     // The main window has closed: the last steps of the program.
     void mainWindowClosed();
     bool quitting() const { return quitting_; }
