@@ -467,7 +467,7 @@ TEST(ProgramProcess, ALostDisplayStillWritesThePreferences) {
     ASSERT_TRUE(status.has_value()) << "still running";
     EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
     EXPECT_EQ(WEXITSTATUS(*status), 1) << run.errorOutput().toStdString();
-    EXPECT_TRUE(fileBytes(run.prefsFile()).contains("\r\nVisits: 8\r\n"));
+    EXPECT_TRUE(fileBytes(run.prefsFile()).contains("\r\nVisits: 8\r\n")) << run.errorOutput().toStdString();
 }
 
 }  // namespace

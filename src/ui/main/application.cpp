@@ -195,7 +195,14 @@ void Application::quitOnSignal() {
 
 void Application::quitOnLostDisplay() {
     CVN_METHOD("App.quitOnLostDisplay");
-    quitUnattended(1);
+    if (quitting_) platform_.exitProcess(exitCode_ != 0 ? exitCode_ : 1);
+    if (corvane_.fFatalShown) platform_.exitProcess(-1);
+    if (!corvane_.prefsInPlace) platform_.exitProcess(1);
+    corvane_.fUnattended = true;
+    quitting_ = true;
+    exitCode_ = corvane_.App90End(1);
+    corvane_.LogEndIfStillRunning(exitCode_);
+    platform_.exitProcess(exitCode_);
 }
 
 void Application::quitUnattended(int exitCode) {

@@ -101,7 +101,10 @@ public:
     // with the Quit command's status (1 after a crash, and 1 when the
     // preferences could not be written).
     void quitOnSignal();
-    // The display has gone: the program quits as on a signal, with status 1.
+    // The display has gone, and this may come in the middle of a call into
+    // it: the last steps of the quit run without the desktop (no window
+    // closes, no event runs, no box shows): the preferences are written, the
+    // closing record is attempted, and the process ends with status 1.
     void quitOnLostDisplay();
     // The main window has closed: the last steps of the program.
     void mainWindowClosed();

@@ -23,21 +23,27 @@ bool onMainThread() { return qGuiApp != nullptr && QThread::currentThread() == q
 
 void watching(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     gEarlier(type, context, text);
-    // Only this warning comes at the start of an event pass; another one
-    // could come from the middle of any work, which must not be cut into.
-    if (type != QtWarningMsg || !text.startsWith(QLatin1String("The X11 connection broke ("))) return;
+    if (type != QtWarningMsg || !text.startsWith(QLatin1String("The X11 connection broke"))) return;
+    // On another thread the program's state is not this one's to read.
     if (onMainThread() && x11ConnectionBroken() && gAction) gAction();
 }
 
 }  // namespace
 
 LostDisplay::LostDisplay(std::function<void()> action) {
+    // Qt's own threads may give messages at any moment: everything the
+    // handler reads is in place before it is installed (Qt hands it over
+    // with release and acquire), and the earlier handler is taken out first
+    // (Qt's default meanwhile), not assigned after.
     gAction = std::move(action);
-    gEarlier = qInstallMessageHandler(watching);
+    gEarlier = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(watching);
 }
 
 LostDisplay::~LostDisplay() {
     qInstallMessageHandler(gEarlier);
+    // Read on the main thread only; the earlier handler stays for a message
+    // of another thread that is still being handled.
     gAction = nullptr;
 }
 
