@@ -156,7 +156,13 @@ TEST(QuitSignalsDeathTest, ASignalInTheLastStepsEndsTheProcessAtOnce) {
                 QuitSignals caught;
                 caught.watch([](int) { std::_Exit(3); });
                 QuitSignals::endAtOnceFromNowOn(status);
-                std::thread([] { ::kill(::getpid(), SIGTERM); }).detach();
+                // Sent once the thread is let go of: the process may end at once.
+                std::promise<void> detached;
+                std::thread([sent = detached.get_future()] {
+                    sent.wait();
+                    ::kill(::getpid(), SIGTERM);
+                }).detach();
+                detached.set_value();
                 std::this_thread::sleep_for(20s);  // without it: only the event loop would see the signal
                 std::_Exit(4);
             },
