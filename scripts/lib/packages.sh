@@ -3,7 +3,7 @@
 
 CORVANE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-liberation
+  qt6-base-dev fonts-dejavu-core fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   libgeographiclib-dev
   libmariadb-dev mariadb-server openssl

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <cstdlib>
 #include <csignal>
 #include <optional>
 #include <thread>
@@ -26,7 +25,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -424,32 +422,32 @@ private:
     QByteArray name_;
 };
 
-// Whether a window with the title is shown on the display, within the time given.
-bool windowShown(const QByteArray& display, const QByteArray& title, std::chrono::milliseconds within) {
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+// Whether a window with the title (WM_NAME) is shown on the display, within
+// the time given: xdotool finds one.
+bool windowShown(const QByteArray& display, const char* title, std::chrono::milliseconds within) {
     const auto end = std::chrono::steady_clock::now() + within;
-    bool shown = false;
-    while (!shown && xcb_connection_has_error(connection) == 0 && std::chrono::steady_clock::now() < end) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-        const int count = tree != nullptr ? xcb_query_tree_children_length(tree) : 0;
-        for (int i = 0; i < count && !shown; ++i) {
-            const xcb_window_t window = xcb_query_tree_children(tree)[i];
-            xcb_get_window_attributes_reply_t* attributes =
-                xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
-            xcb_get_property_reply_t* name = xcb_get_property_reply(
-                connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr);
-            shown = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE && name != nullptr &&
-                    QByteArray(static_cast<const char*>(xcb_get_property_value(name)),
-                               xcb_get_property_value_length(name)) == title;
-            std::free(attributes);
-            std::free(name);
-        }
-        std::free(tree);
-        if (!shown) std::this_thread::sleep_for(50ms);
+    QByteArray displayEntry = "DISPLAY=" + display;
+    char* envp[] = {displayEntry.data(), nullptr};
+    char program[] = "xdotool";
+    char search[] = "search";
+    char visible[] = "--onlyvisible";
+    char byName[] = "--name";
+    QByteArray pattern = QByteArray("^") + title + "$";
+    char* argv[] = {program, search, visible, byName, pattern.data(), nullptr};
+    while (std::chrono::steady_clock::now() < end) {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        const bool started = ::posix_spawnp(&pid, program, &files, nullptr, argv, envp) == 0;
+        posix_spawn_file_actions_destroy(&files);
+        int status = 0;
+        if (!started || ::waitpid(pid, &status, 0) != pid) return false;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+        std::this_thread::sleep_for(50ms);
     }
-    xcb_disconnect(connection);
-    return shown;
+    return false;
 }
 
 // The X server goes away with the main window up: the program still writes

@@ -4,5 +4,3 @@ target_link_libraries(test_ui PRIVATE corvane_ui Qt6::Test)
 # The tests that run the program itself find it here, built first.
 add_dependencies(test_ui corvane)
 target_compile_definitions(test_ui PRIVATE CORVANE_PROGRAM="$<TARGET_FILE:corvane>")
-# The lost-display test looks for the program's window on its own X server.
-target_link_libraries(test_ui PRIVATE PkgConfig::XCB)

@@ -4,7 +4,7 @@
 #include <QThread>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
+#include <dlfcn.h>
 
 namespace cvn {
 
@@ -13,10 +13,15 @@ namespace {
 QtMessageHandler gEarlier = nullptr;
 std::function<void()> gAction;
 
-// The X11 platform's connection has failed for good; false on any other platform.
+// The X11 platform's connection has failed for good; false on any other
+// platform. Its client library comes with the X11 platform, loaded by Qt,
+// and is looked up there rather than linked.
 bool x11ConnectionBroken() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
+    if (x11 == nullptr || x11->connection() == nullptr) return false;
+    using HasError = int (*)(xcb_connection_t*);
+    const auto hasError = reinterpret_cast<HasError>(::dlsym(RTLD_DEFAULT, "xcb_connection_has_error"));
+    return hasError != nullptr && hasError(x11->connection()) != 0;
 }
 
 bool onMainThread() { return qGuiApp != nullptr && QThread::currentThread() == qGuiApp->thread(); }
