@@ -360,17 +360,19 @@ TEST(ProgramProcess, WithoutADisplayItSaysWhyAndEndsWithStatusOne) {
 }
 
 // An X server of the test's own, on a display number that it picks itself
-// among the free ones (-displayfd).
+// among the free ones (-displayfd). What it says goes to the log file.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const QString& log) {
+        const QByteArray logFile = QFile::encodeName(log);
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, logFile.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
         posix_spawn_file_actions_adddup2(&files, ends[1], kNumberFd);
         char program[] = "Xvfb";
         char displayFd[] = "-displayfd";
@@ -453,12 +455,15 @@ bool windowShown(const QByteArray& display, const char* title, std::chrono::mill
 // The X server goes away with the main window up: the program still writes
 // the preferences of the session, as a quit does, and ends with status 1.
 TEST(ProgramProcess, ALostDisplayStillWritesThePreferences) {
-    VirtualDisplay display;
-    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
+    const QTemporaryDir logs;
+    const QString serverLog = logs.path() + QStringLiteral("/Xvfb.log");
+    VirtualDisplay display(serverLog);
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start: " << fileBytes(serverLog).toStdString();
     ProgramRun run({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name()});
     ASSERT_TRUE(writeFile(run.prefsFile(), prefsOf("Switzerland")));
     ASSERT_TRUE(run.start());
-    ASSERT_TRUE(windowShown(display.name(), "Corvane", 60s)) << run.errorOutput().toStdString();
+    ASSERT_TRUE(windowShown(display.name(), "Corvane", 60s))
+        << run.errorOutput().toStdString() << "Xvfb: " << fileBytes(serverLog).toStdString();
     display.end();
 
     const std::optional<int> status = run.ended(30s);
