@@ -24,6 +24,8 @@ public:
     }
     [[noreturn]] void exitProcess(int) override { std::abort(); }
     [[noreturn]] void quitInOrder(int) override { std::abort(); }
+    void endAtOnceFromNowOn(int) override {}
+    void writeErrorOutput(const QString&) override { ++boxes; }
     void pumpEvents() override {}
     double microseconds() override { return 0; }
     QDateTime localNow() override { return QDateTime(QDate(2024, 3, 5), QTime(9, 7)); }

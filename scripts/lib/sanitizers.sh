@@ -19,8 +19,15 @@ _cvn_sanitized_build() {
 
 run_address_sanitized_tests() {
   _cvn_sanitized_build build-asan -DCORVANE_SANITIZE=address,undefined -DCORVANE_FUZZ=ON
-  (cd build-asan && UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-    ctest --output-on-failure -j"$(nproc)")
+  # The runtime's __tls_get_addr interceptor (clang up to 16) takes a
+  # dynamic TLS block whose address ends in 16 within its page for one with
+  # a header of glibc 2.19 and reads a bogus range before it: the leak
+  # check at exit then dies in its tracer ("Tracer caught signal 11") with
+  # no leak to report, in whichever test the heap happens to put such a
+  # block (of a library loaded at run time, as an image plugin). Without
+  # the interceptor the leak check runs; those blocks are not scanned.
+  (cd build-asan && ASAN_OPTIONS=intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 }
 
 run_thread_sanitized_tests() {

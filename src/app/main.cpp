@@ -3,6 +3,7 @@
 #include "ui/main/desktop_wiring.h"
 #include "ui/main/display_required.h"
 #include "ui/main/guarded_application.h"
+#include "ui/main/lost_display.h"
 #include "ui/main/qt_platform.h"
 #include "usagelog/server_usage_log.h"
 
@@ -11,8 +12,8 @@ int main(int argc, char* argv[]) {
     // once; from here on such a signal waits to be handled.
     cvn::QuitSignals quitSignals;
 
-    // Without a display the program says so in one line and ends with status 1.
-    cvn::DisplayRequired displayRequired;
+    // Without a display the program says why in a few lines and ends with status 1.
+    cvn::DisplayRequired displayRequired(argc, argv);
     cvn::GuardedApplication desktop(argc, argv);
     displayRequired.end();
     cvn::GuardedApplication::setApplicationName(QStringLiteral("Corvane"));
@@ -27,11 +28,14 @@ int main(int argc, char* argv[]) {
     application.corvane().logThread = std::make_unique<cvn::ServerUsageLog>();
     cvn::wireDesktop(platform, application);
 
-    application.Event_Open();
-    // A signal that came during the first start-up phase is handled from
-    // here on: before the preferences have been read and the usage log
-    // started, a quit would write defaults over the user's file.
+    // A signal is handled at the first pass of events, also one inside a
+    // box that start-up shows, and never waits for the box's answer.
     quitSignals.watch([&application](int) { application.quitOnSignal(); });
+    // A display that goes away mid-run still leaves the session's settings written.
+    const cvn::LostDisplay lostDisplay(
+        [&application] { application.guarded([&] { application.quitOnLostDisplay(); }); });
+
+    application.Event_Open();
     const int exitCode = cvn::GuardedApplication::exec();
     // The event loop has ended; the desktop application goes before the signals do.
     quitSignals.watch(nullptr);

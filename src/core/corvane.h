@@ -82,9 +82,17 @@ public:
     // through noticeMsg, which shows it and always returns, whatever its last
     // character. fatalMsg shows its text with the closing request and always
     // ends the process.
+    // While fUnattended is set, both write their text to the error output
+    // instead of showing a box.
     void errorMsg(const QString& text) const;
     void noticeMsg(const QString& text) const;
     [[noreturn]] void fatalMsg(const QString& text) const;
+    // No one is there to answer a box: the program is ending by signal, or
+    // its display has gone.
+    bool fUnattended = false;
+    // A fatal text is shown: once it is answered the process ends with -1,
+    // writing nothing.
+    mutable bool fFatalShown = false;
     // Reports an error that nothing caught; always fatal.
     bool Event_UnhandledException(const CorvaneError& error);
     // Runs an entry point from the desktop (an event handler, a timer) and
@@ -96,8 +104,12 @@ public:
     // window, main window) belong to the desktop layer.
     // Fills the rule and order tables and the aircraft types, once.
     void App04Tables();
-    // At quit: writes the preferences file, then the usage log's closing record.
-    void App90End();
+    // At quit: writes the preferences file, then the usage log's closing
+    // record. The code is the status the quit ends with; the one returned is
+    // that, or 1 when the preferences could not be written and no one was
+    // there to be told (fUnattended). The platform learns it before the
+    // closing record's wait.
+    int App90End(int exitCode);
 
     // ---- Usage log, new-version check and environment (src/core) ------------------------
     QString logOK;  // "" not yet tried, "X" not logged or opening, "Y" logged
@@ -916,13 +928,17 @@ public:
     // is kept as a backup before anything is written over it, and not
     // written over at all while that fails.
     bool prefsUnread = false;
+    // The settings of this run are in place (the defaults at least): a quit
+    // from here on has them to write. Before, the file is the only copy.
+    bool prefsInPlace = false;
 
     Column<QString> ruletab;
     Column<QString> ordertab;
 
     // ---- The preferences file and the checks --------------------------------------------
     void PrefsRead();
-    void PrefsWrite();
+    // True when the file was written; a failure is a notice.
+    bool PrefsWrite();
     // Renames the preferences file to the first free one of "Corvane
     // Prefs.bak", "Corvane Prefs 2.bak", ... up to kMostPrefsBackups: an
     // earlier backup is never replaced. False, with the reason, when the

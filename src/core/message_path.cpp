@@ -27,6 +27,10 @@ void Corvane::noticeMsg(const QString& text) const {
         kept->append(text);
         return;
     }
+    if (fUnattended) {
+        platform_.writeErrorOutput(text);
+        return;
+    }
     platform_.messageBox({.text = convertEncodeUTF8(text), .buttons = MsgButtons::Ok, .icon = MsgIcon::Note});
 }
 
@@ -37,7 +41,12 @@ void Corvane::fatalMsg(const QString& text) const {
     }
     const QString full = text + kLineEnd + kLineEnd + QStringLiteral("Please report this unexpected error, thanks.") +
                          kLineEnd + QStringLiteral("The program must unfortunately quit...");
-    platform_.messageBox({.text = convertEncodeUTF8(full), .buttons = MsgButtons::Ok, .icon = MsgIcon::Stop});
+    if (fUnattended) {
+        platform_.writeErrorOutput(full);
+    } else {
+        fFatalShown = true;
+        platform_.messageBox({.text = convertEncodeUTF8(full), .buttons = MsgButtons::Ok, .icon = MsgIcon::Stop});
+    }
     platform_.exitProcess(-1);
     std::abort();  // not reached: the platform has ended the process
 }

@@ -95,6 +95,17 @@ public:
     // code and unwinds instead, after the same steps when it has them.
     [[noreturn]] virtual void quitInOrder(int code) = 0;
 
+    // The last steps of a quit have begun (the usage log's closing wait comes
+    // next), to end the process with the code: from now on a request from
+    // outside to end it (a quit signal) ends it at once with the code
+    // instead of waiting for them. Told again when the code changes.
+    virtual void endAtOnceFromNowOn(int code) = 0;
+
+    // Writes a message to the standard error output: where the program's
+    // messages go when no one is there to answer a box (it ends by signal,
+    // or its display has gone). Line ends become the output's.
+    virtual void writeErrorOutput(const QString& text) = 0;
+
     // Lets pending user-interface events run once.
     virtual void pumpEvents() = 0;
     // Whether an event pass of a cycle pumps now: false when the platform

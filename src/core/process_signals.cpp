@@ -1,9 +1,13 @@
 #include "core/process_signals.h"
 
+#include "core/signal_descriptor.h"
+
 #include <QSocketNotifier>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
 #include <fcntl.h>
@@ -17,14 +21,27 @@ namespace {
 
 constexpr std::array<int, 3> kQuitSignals = {SIGTERM, SIGINT, SIGHUP};
 
-// The pipe's writing end, for the handler; -1 while nothing is caught.
-volatile sig_atomic_t gPipeIn = -1;
+// The pipe's writing end, for the handler, which may run on any thread.
+SignalDescriptor gPipeIn;
+
+// The status with which a quit signal ends the process at once, from the
+// moment a quit's last steps have begun; kNotEnding before.
+constexpr int kNotEnding = INT_MIN;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch only lock-free atomics");
+std::atomic<int> gEndStatus{kNotEnding};
 
 extern "C" void noteQuitSignal(int signal) {
+    const int endStatus = gEndStatus.load();
+    if (endStatus != kNotEnding) ::_exit(endStatus);
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
-    // A full pipe already holds a signal that is yet to be handled.
-    [[maybe_unused]] const ssize_t written = ::write(gPipeIn, &number, 1);
+    {
+        const SignalDescriptor::Borrow pipeIn(gPipeIn);
+        // A full pipe already holds a signal that is yet to be handled.
+        if (pipeIn.fd() >= 0) {
+            [[maybe_unused]] const ssize_t written = ::write(pipeIn.fd(), &number, 1);
+        }
+    }
     errno = savedErrno;
 }
 
@@ -55,11 +72,12 @@ struct QuitSignals::Caught {
 };
 
 QuitSignals::QuitSignals() : caught_(std::make_unique<Caught>()) {
+    gEndStatus.store(kNotEnding);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;  // the signals keep their usual effect
     caught_->pipeOut = ends[0];
     caught_->pipeIn = ends[1];
-    gPipeIn = ends[1];
+    gPipeIn.set(ends[1]);
 
     struct sigaction catching {};
     catching.sa_handler = noteQuitSignal;
@@ -77,12 +95,15 @@ QuitSignals::~QuitSignals() {
     for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
         if (caught_->installed[i]) ::sigaction(kQuitSignals[i], &caught_->earlier[i], nullptr);
     }
+    gEndStatus.store(kNotEnding);
     caught_->notifier.reset();
     if (caught_->pipeIn < 0) return;
-    gPipeIn = -1;
-    ::close(caught_->pipeIn);
+    // A handler that took the writing end before is done with it first.
+    ::close(gPipeIn.retire());
     ::close(caught_->pipeOut);
 }
+
+void QuitSignals::endAtOnceFromNowOn(int status) { gEndStatus.store(status); }
 
 void QuitSignals::watch(std::function<void(int)> action) {
     caught_->notifier.reset();

@@ -32,6 +32,12 @@ public:
     // that come then only wait in the pipe.
     void watch(std::function<void(int signal)> action);
 
+    // The last steps of a quit have begun (the usage log's closing wait):
+    // from now on a quit signal ends the process at once with the status,
+    // in its handler, whatever the main thread is waiting for. Called again
+    // with the status when it changes. Nothing while no QuitSignals catches.
+    static void endAtOnceFromNowOn(int status);
+
 private:
     struct Caught;
     std::unique_ptr<Caught> caught_;

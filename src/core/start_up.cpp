@@ -9,10 +9,12 @@ void Corvane::App04Tables() {
     fillAircraft();
 }
 
-void Corvane::App90End() {
+int Corvane::App90End(int exitCode) {
     CVN_METHOD("Corvane.App90End");
-    PrefsWrite();
+    if (!PrefsWrite() && fUnattended && exitCode == 0) exitCode = 1;
+    platform_.endAtOnceFromNowOn(exitCode);
     LogQuit();
+    return exitCode;
 }
 
 }  // namespace cvn

@@ -119,6 +119,9 @@ void Corvane::LogThreadCollect() {
 
 bool Corvane::LogQuit() {
     CVN_METHOD("Corvane.LogQuit");
+    // A log that was never asked to open (the program ends before its
+    // start-up got that far) has no closing record, and opens nothing now.
+    if (logOK.isEmpty()) return true;
     LogThreadStart();
     return LogThreadWait(kLogWaitMs);
 }

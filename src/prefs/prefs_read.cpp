@@ -78,6 +78,7 @@ bool Corvane::PrefsKeepAsBackup(QString& reason) {
 void Corvane::PrefsRead() {
     CVN_METHOD("Corvane.PrefsRead");
     PrefsDefaults();
+    prefsInPlace = true;
     if (!prefsfile.isEmpty()) {
         // Writes cut short by the end of an earlier run left these behind.
         removeStaleTemporaries(prefsfile, dt);
@@ -111,9 +112,11 @@ void Corvane::PrefsRead() {
     // user and start again from the defaults. When it cannot be kept yet, it
     // stays in place and is not written over.
     if (!PrefsKeepAsBackup(reason)) prefsUnread = true;
+    // The defaults are in place before the notice waits for its answer: a
+    // quit meanwhile keeps them, not what was read of the damaged file.
+    PrefsDefaults();
     noticeMsg(QStringLiteral("Preferences file is incomplete or corrupted...") + lf +
              QStringLiteral("The default values are being used."));
-    PrefsDefaults();
 }
 
 }  // namespace cvn

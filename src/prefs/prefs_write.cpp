@@ -47,7 +47,7 @@ QString Corvane::getWindowCorners(const QString& window, qint64 top, qint64 left
 // The file is written to a temporary file and renamed over the old one, so
 // a failed write leaves the old file as it was. A failure is a notice: the
 // program goes on with the settings it has in memory.
-void Corvane::PrefsWrite() {
+bool Corvane::PrefsWrite() {
     CVN_METHOD("Corvane.PrefsWrite");
     const QDateTime now = platform_.localNow();
     const QString folder = platform_.preferencesFolder();
@@ -55,7 +55,7 @@ void Corvane::PrefsWrite() {
         prefsfile.clear();
         noticeMsg(QStringLiteral("Unable to write preferences: no preferences folder is known (the home folder is "
                                  "not set)."));
-        return;
+        return false;
     }
     prefsfile = folder + QStringLiteral("/") + prefsname;
 
@@ -104,6 +104,7 @@ void Corvane::PrefsWrite() {
         noticeMsg(QStringLiteral("Unable to write preferences to ") + QDir::toNativeSeparators(prefsfile) +
                   QStringLiteral(" (") + reason + QStringLiteral(")."));
     }
+    return written;
 }
 
 }  // namespace cvn

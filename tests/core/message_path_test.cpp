@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace cvn;
 using cvn::testing::exitCodeOf;
 using cvn::testing::TestApp;
@@ -62,6 +64,35 @@ TEST(FatalMsg, AlwaysEndsTheProgramWhateverTheTextEndsIn) {
         EXPECT_EQ(t.platform.boxes[0].text, text + kFatalTail);
         EXPECT_EQ(t.platform.boxes[0].icon, MsgIcon::Stop);
         EXPECT_EQ(t.platform.boxes[0].title, QStringLiteral("Corvane"));
+    }
+}
+
+// When no one is there to answer a box (the program ends by signal, or its
+// display has gone), every message goes to the error output instead, with
+// the fatal text's closing request; a fatal one still ends the process.
+TEST(MessagePath, UnattendedMessagesGoToTheErrorOutput) {
+    const struct {
+        const char* name;
+        std::function<void(Corvane&)> send;
+        QString written;
+        std::optional<int> exitCode;
+    } cases[] = {
+        {"a notice", [](Corvane& app) { app.noticeMsg(QStringLiteral("File: Wow!")); }, QStringLiteral("File: Wow!"),
+         std::nullopt},
+        {"a fixed notice text", [](Corvane& app) { app.errorMsg(QStringLiteral("Sorry - no room! ")); },
+         QStringLiteral("Sorry - no room! "), std::nullopt},
+        {"a fixed fatal text", [](Corvane& app) { app.errorMsg(QStringLiteral("Latitude out of range!")); },
+         QStringLiteral("Latitude out of range!") + kFatalTail, -1},
+        {"the fatal path", [](Corvane& app) { app.fatalMsg(QStringLiteral("Impossible state.")); },
+         QStringLiteral("Impossible state.") + kFatalTail, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp t;
+        t.app.fUnattended = true;
+        EXPECT_EQ(exitCodeOf([&] { c.send(t.app); }), c.exitCode);
+        EXPECT_TRUE(t.platform.boxes.empty());
+        EXPECT_EQ(t.platform.errorOutput, std::vector<QString>{c.written});
     }
 }
 

@@ -30,8 +30,12 @@ void TestPlatform::exitProcess(int code) {
 
 void TestPlatform::quitInOrder(int code) {
     quitCode = code;
-    if (onQuit) onQuit(code);
-    throw ProcessExit{code};
+    throw ProcessExit{onQuit ? onQuit(code) : code};
+}
+
+void TestPlatform::endAtOnceFromNowOn(int code) {
+    endsAtOnceWith = code;
+    if (onEndAtOnce) onEndAtOnce();
 }
 
 void TestPlatform::pumpEvents() {

@@ -39,7 +39,14 @@ public:
     std::function<void()> duringNextBox;  // runs once, while the next box is open, before its answer
     std::optional<int> exitCode;     // set when the logic ended the process
     std::optional<int> quitCode;     // set when the logic quit in order
-    std::function<void(int)> onQuit; // the Quit command's steps, where a test has them
+    // The Quit command's steps, where a test has them; answers the status
+    // they ended with, which the process then ends with.
+    std::function<int(int)> onQuit;
+    // The code a request from outside would end the process with at once,
+    // once the last steps of a quit have begun; runs the hook then.
+    std::optional<int> endsAtOnceWith;
+    std::function<void()> onEndAtOnce;
+    std::vector<QString> errorOutput;  // every message written to the error output
 
     std::function<void()> onPump;    // runs at every event pass
     int pumpCount = 0;
@@ -84,6 +91,8 @@ public:
     int messageBox(const MessageBoxRequest& request) override;
     [[noreturn]] void exitProcess(int code) override;
     [[noreturn]] void quitInOrder(int code) override;
+    void endAtOnceFromNowOn(int code) override;
+    void writeErrorOutput(const QString& text) override { errorOutput.push_back(text); }
     void pumpEvents() override;
     bool eventsPending() override;
     double microseconds() override { return clockMicros; }

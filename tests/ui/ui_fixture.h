@@ -46,7 +46,7 @@ protected:
         platform.onViewChanged = [this](ViewChange change, qint64 index) { application.viewChanged(change, index); };
         // As the program wires its platform: a quit in order runs the Quit
         // command's steps without its questions.
-        platform.onQuit = [this](int code) { application.quitWithoutQuestions(code); };
+        platform.onQuit = [this](int code) { return application.quitWithoutQuestions(code); };
     }
     ~UiTest() override { QCoreApplication::processEvents(); }
 

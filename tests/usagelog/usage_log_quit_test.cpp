@@ -50,7 +50,7 @@ TEST(UsageLogQuit, AClosingStepStillRunningAfterTheWaitEndsTheProcessWithoutDest
 
         const auto start = std::chrono::steady_clock::now();
         const std::optional<int> code = exitCodeOf([&] {
-            t.app.App90End();
+            t.app.App90End(0);
             t.app.LogEndIfStillRunning(0);
         });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

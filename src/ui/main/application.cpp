@@ -10,7 +10,7 @@
 #include "ui/menu/menu_commands.h"
 #include "ui/prefs/window_prefs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace cvn {
 
@@ -180,17 +180,42 @@ void Application::quit(int exitCode) {
     }
 }
 
-void Application::quitWithoutQuestions(int exitCode) {
+int Application::quitWithoutQuestions(int exitCode) {
     CVN_METHOD("App.quitWithoutQuestions");
     asksBeforeQuitting_ = false;
     quit(exitCode);
     if (!quitting_) mainWindowClosed();
+    return exitCode_;
 }
 
 void Application::quitOnSignal() {
     CVN_METHOD("App.quitOnSignal");
-    if (quitting_) platform_.exitProcess(exitCode_);
-    platform_.quitInOrder(corvane_.fCrash ? 1 : 0);
+    quitUnattended(corvane_.fCrash ? 1 : 0);
+}
+
+void Application::quitOnLostDisplay() {
+    CVN_METHOD("App.quitOnLostDisplay");
+    if (quitting_) platform_.exitProcess(exitCode_ != 0 ? exitCode_ : 1);
+    if (corvane_.fFatalShown) platform_.exitProcess(-1);
+    if (!corvane_.prefsInPlace) platform_.exitProcess(1);
+    corvane_.fUnattended = true;
+    quitting_ = true;
+    exitCode_ = corvane_.App90End(1);
+    corvane_.LogEndIfStillRunning(exitCode_);
+    platform_.exitProcess(exitCode_);
+}
+
+void Application::quitUnattended(int exitCode) {
+    if (quitting_) platform_.exitProcess(exitCode_ != 0 ? exitCode_ : exitCode);
+    if (corvane_.fFatalShown) platform_.exitProcess(-1);
+    if (!corvane_.prefsInPlace) platform_.exitProcess(exitCode);
+    corvane_.fUnattended = true;
+    // The quit runs inside the event pass of a box that waits, when one
+    // does, and ends the process there: that box never returns.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->isModal()) window->hide();
+    }
+    platform_.quitInOrder(exitCode);
 }
 
 void Application::mainWindowClosed() {
@@ -198,7 +223,7 @@ void Application::mainWindowClosed() {
     if (quitting_) return;
     quitting_ = true;
     corvane_.stopRun();
-    corvane_.App90End();
+    exitCode_ = corvane_.App90End(exitCode_);
     corvane_.LogEndIfStillRunning(exitCode_);
     QCoreApplication::exit(exitCode_);
 }

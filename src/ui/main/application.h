@@ -92,14 +92,20 @@ public:
     void quit(int exitCode = 0);
     // Quits as quit() does but asks nothing (the keep question of edited
     // tables): the quit in order of the platform. A main window already
-    // closing, held by its question, finishes its last steps here.
-    void quitWithoutQuestions(int exitCode);
+    // closing, held by its question, finishes its last steps here. Returns
+    // the status the quit ended with.
+    int quitWithoutQuestions(int exitCode);
     bool asksBeforeQuitting() const { return asksBeforeQuitting_; }
     // A signal asks the program to end (a logout, Ctrl+C, a closed
-    // terminal): it quits in order without questions, with the Quit
-    // command's status (1 after a crash). A quit already in its last steps
-    // ends at once with its own status, so nothing is written twice.
+    // terminal): it quits in order without questions and without boxes,
+    // with the Quit command's status (1 after a crash, and 1 when the
+    // preferences could not be written).
     void quitOnSignal();
+    // The display has gone, and this may come in the middle of a call into
+    // it: the last steps of the quit run without the desktop (no window
+    // closes, no event runs, no box shows): the preferences are written, the
+    // closing record is attempted, and the process ends with status 1.
+    void quitOnLostDisplay();
     // The main window has closed: the last steps of the program.
     void mainWindowClosed();
     bool quitting() const { return quitting_; }
@@ -116,6 +122,14 @@ public:
     void addViewListener(std::function<void(ViewChange, qint64)> listener);
 
 private:
+    // The quit of a program no one is there to answer: the boxes and dialogs
+    // that wait go, and every later message goes to the error output. A
+    // quit already in its last steps ends at once with its own status (not
+    // 0 when this one's is not), so nothing is written twice; a fatal text
+    // that is shown ends with -1, writing nothing; before the settings are
+    // in place there is nothing to write, and the program ends at once.
+    void quitUnattended(int exitCode);
+
     Platform& platform_;
     Corvane corvane_;
     std::unique_ptr<WindowMain> windowMain_;

@@ -12,7 +12,7 @@ MenuCommands& wireDesktop(QtPlatform& platform, Application& application) {
     platform.onViewChanged = [&application](ViewChange change, qint64 index) {
         application.viewChanged(change, index);
     };
-    platform.onQuit = [&application](int code) { application.quitWithoutQuestions(code); };
+    platform.onQuit = [&application](int code) { return application.quitWithoutQuestions(code); };
 
     WindowPrefs::install(application);
     WindowRoutings::install(application);

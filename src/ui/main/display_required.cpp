@@ -3,10 +3,11 @@
 #include "core/process_exit.h"
 
 #include <QByteArray>
-#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -22,25 +23,71 @@ struct HeldMessage {
     QByteArray function;
     QByteArray category;
     QString text;
+
+    QMessageLogContext context() const {
+        return QMessageLogContext(file.isEmpty() ? nullptr : file.constData(), line,
+                                  function.isEmpty() ? nullptr : function.constData(),
+                                  category.isEmpty() ? nullptr : category.constData());
+    }
 };
 
 std::mutex gMutex;
 QtMessageHandler gEarlier = nullptr;
 std::vector<HeldMessage> gHeld;
+bool gDisplayNamed = false;
+
+void printMessage(const HeldMessage& message) {
+    const QString line = qFormatLogMessage(message.type, message.context(), message.text) + QStringLiteral("\n");
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+}
 
 void duringStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fputs("Corvane needs a graphical display, and none could be opened.\n", stderr);
-        exitProcessNow(1);
-    }
     const std::lock_guard lock(gMutex);
     gHeld.push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
                      QByteArray(context.category), text});
+    if (type != QtFatalMsg) return;
+    if (gDisplayNamed) {
+        // Qt's reason, and what it said on the way there.
+        for (const HeldMessage& message : gHeld) printMessage(message);
+    } else {
+        std::fputs("Corvane needs a graphical display, and none could be opened.\n", stderr);
+    }
+    exitProcessNow(1);
+}
+
+// The platforms the start tries: the last "-platform" argument, else the
+// environment's choice.
+QString platformsOfStart(int argc, char** argv) {
+    for (int i = argc - 2; i >= 1; --i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return QString::fromLocal8Bit(argv[i + 1]);
+        }
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM");
+}
+
+bool drawsOnX11OrWayland(const QString& platform) {
+    const QString name = platform.section(u':', 0, 0).trimmed();
+    return name.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0 ||
+           name.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
 }
 
 }  // namespace
 
-DisplayRequired::DisplayRequired() : watching_(true) { gEarlier = qInstallMessageHandler(duringStart); }
+bool startNamesADisplay(const QString& platforms, const QString& display, const QString& waylandDisplay) {
+    if (!display.isEmpty() || !waylandDisplay.isEmpty()) return true;
+    const QStringList tried = platforms.split(u';', Qt::SkipEmptyParts);
+    for (const QString& platform : tried) {
+        if (!drawsOnX11OrWayland(platform)) return true;
+    }
+    return false;
+}
+
+DisplayRequired::DisplayRequired(int argc, char** argv) : watching_(true) {
+    gDisplayNamed = startNamesADisplay(platformsOfStart(argc, argv), qEnvironmentVariable("DISPLAY"),
+                                       qEnvironmentVariable("WAYLAND_DISPLAY"));
+    gEarlier = qInstallMessageHandler(duringStart);
+}
 
 void DisplayRequired::end() {
     if (!watching_) return;
@@ -51,12 +98,7 @@ void DisplayRequired::end() {
         const std::lock_guard lock(gMutex);
         held.swap(gHeld);
     }
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(message.file.isEmpty() ? nullptr : message.file.constData(), message.line,
-                                         message.function.isEmpty() ? nullptr : message.function.constData(),
-                                         message.category.isEmpty() ? nullptr : message.category.constData());
-        gEarlier(message.type, context, message.text);
-    }
+    for (const HeldMessage& message : held) gEarlier(message.type, message.context(), message.text);
 }
 
 }  // namespace cvn

@@ -1,6 +1,7 @@
 #include "ui/main/qt_platform.h"
 
 #include "core/process_exit.h"
+#include "core/process_signals.h"
 #include "ui/main/file_dialog.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <cstdio>
 
 namespace cvn {
 
@@ -129,8 +132,14 @@ void QtPlatform::exitProcess(int code) { exitProcessNow(code); }
 void QtPlatform::quitInOrder(int code) {
     // The steps write what must be kept; the caller is deep inside work that
     // cannot go on, so the process ends here rather than in the event loop.
-    if (onQuit) onQuit(code);
-    exitProcessNow(code);
+    exitProcessNow(onQuit ? onQuit(code) : code);
+}
+
+void QtPlatform::endAtOnceFromNowOn(int code) { QuitSignals::endAtOnceFromNowOn(code); }
+
+void QtPlatform::writeErrorOutput(const QString& text) {
+    std::fputs((viewText(text) + QStringLiteral("\n")).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
 }
 
 void QtPlatform::pumpEvents() {

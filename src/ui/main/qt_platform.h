@@ -20,12 +20,15 @@ public:
     std::function<void(TimerId)> onTimer;
     // Called when the logic reports a change of something shown.
     std::function<void(ViewChange, qint64)> onViewChanged;
-    // Runs the Quit command's steps with the exit code.
-    std::function<void(int)> onQuit;
+    // Runs the Quit command's steps with the exit code; answers the status
+    // they ended with.
+    std::function<int(int)> onQuit;
 
     int messageBox(const MessageBoxRequest& request) override;
     [[noreturn]] void exitProcess(int code) override;
     [[noreturn]] void quitInOrder(int code) override;
+    void endAtOnceFromNowOn(int code) override;
+    void writeErrorOutput(const QString& text) override;
     void pumpEvents() override;
     // Paced: a pass pumps only once the pump interval has gone by.
     bool eventsPending() override;
