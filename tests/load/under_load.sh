@@ -41,7 +41,8 @@ for run in $(seq "$runs"); do
     failed=$((failed + 1))
     echo "run $run failed:"
     grep -E -A2 'Failure$' "$output" | head -30
-    grep -E '^\[  FAILED  \] [^0-9]|^ *[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess)' "$output" | sort -u
+    named=$(grep -E '^\[  FAILED  \] [^0-9]|^ *[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess)' "$output" | sort -u)
+    if [ -n "$named" ]; then echo "$named"; else tail -5 "$output"; fi
   fi
 done
 rm -f "$output"
