@@ -15,6 +15,9 @@ EventPacing::~EventPacing() {
 void EventPacing::pumped() {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
+        // A pump that outlasted the interval found the flag raised while it
+        // ran; the interval starts again now, so the next pass waits.
+        due_.store(false, std::memory_order_relaxed);
         lastPump_ = Clock::now();
         ++pumps_;
     }

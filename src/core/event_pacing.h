@@ -38,7 +38,9 @@ public:
     // since the last one ended.
     bool due() const { return due_.load(std::memory_order_relaxed); }
 
-    // Runs a pump and starts the interval when it has ended.
+    // Runs a pump and starts the interval when it has ended. The flag goes
+    // down as the pump starts and again as it ends: a pump that outlasts the
+    // interval finds it raised meanwhile.
     template <typename Pump>
     void pump(Pump&& run) {
         due_.store(false, std::memory_order_relaxed);

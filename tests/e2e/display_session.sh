@@ -56,6 +56,19 @@ window_named() {
   timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 
+# Runs the command given until it succeeds, for at most the seconds given;
+# fails as the command does once they are over. A busy machine may take
+# long for what the program does at once on an idle one.
+wait_until() {
+  local seconds=$1 i
+  shift
+  for i in $(seq $((seconds * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  "$@"
+}
+
 # Waits until no visible window has the title given.
 wait_gone() {
   local i

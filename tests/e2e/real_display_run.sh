@@ -107,17 +107,24 @@ sleep 1.5
 import -window "$routings" "$artifacts/routings-window.png"
 
 # The run has ended when the main window stays the same over two ticks of
-# the simulation timer (a cycle changes the clock at every tick).
+# the simulation timer (a cycle changes the clock at every tick), twice in
+# a row: a busy machine may hold the program up for one such while.
 step "running Switzerland"
 focus_main
 ended=""
+unchanged=0
 import -window "$MAIN" "$work/before.rgb"
 for _ in $(seq 60); do
   sleep 2.2
   import -window "$MAIN" "$work/now.rgb"
   if cmp -s "$work/before.rgb" "$work/now.rgb"; then
-    ended=yes
-    break
+    unchanged=$((unchanged + 1))
+    if [ "$unchanged" -ge 2 ]; then
+      ended=yes
+      break
+    fi
+  else
+    unchanged=0
   fi
   mv "$work/now.rgb" "$work/before.rgb"
 done
@@ -137,7 +144,7 @@ xdotool type --delay 20 "$HOME/Desktop/E2eExport"
 keys Return
 wait_gone Export 10
 sleep 1
-[ -f "$exported" ] || fail "the export did not write $exported"
+wait_until 10 test -f "$exported" || fail "the export did not write $exported"
 head -n 1 "$exported" | grep -q '^Corvane' || fail "the exported file does not begin with the product name"
 grep -q $'^Exported scenario: E2eExport.txt\r$' "$exported" || fail "the exported file does not name itself"
 grep -q '^Flights (6):' "$exported" || fail "the exported file does not hold Switzerland's six flights"
@@ -241,6 +248,9 @@ preferences_frame_and_untitled_question() {
 shown_windows() {
   xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l
 }
+more_windows_than() { [ "$(shown_windows)" -gt "$1" ]; }
+as_many_windows_as() { [ "$(shown_windows)" -eq "$1" ]; }
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
 # The Window menu opened with the mouse and left with Esc, the hints window
 # opened and closed by its button, a click on the main window: Esc quits.
@@ -253,10 +263,10 @@ escape_after_menu_and_hints() {
   bar=$(($(xwininfo -id "$MAIN" | awk '/Height:/ { print $NF }') - 780))
   xdotool mousemove --window "$MAIN" 122 $((bar / 2)) click 1
   sleep 1
-  [ "$(shown_windows)" -gt "$before" ] || fail "a click on the menu bar opened no Window menu"
+  wait_until 10 more_windows_than "$before" || fail "a click on the menu bar opened no Window menu"
   keys Escape
   sleep 0.5
-  [ "$(shown_windows)" -eq "$before" ] || fail "Esc did not close the Window menu"
+  wait_until 10 as_many_windows_as "$before" || fail "Esc did not close the Window menu"
 
   keys ctrl+question
   local hints height
@@ -272,11 +282,7 @@ escape_after_menu_and_hints() {
   xdotool mousemove --window "$MAIN" 615 $((bar + 27)) click 1
   sleep 0.5
   keys Escape
-  for _ in $(seq 25); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "Esc did not quit after the Window menu and the hints window"
+  wait_until 20 program_ended || fail "Esc did not quit after the Window menu and the hints window"
   wait_exit
 }
 

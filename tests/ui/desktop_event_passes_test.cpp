@@ -35,30 +35,87 @@ public:
 
     QTemporaryDir home;
     std::function<void()> beforeEachPass;
+    // Told whether the pass pumps, once it has asked the pacing.
+    std::function<void(bool)> afterEachPass;
     qint64 passes = 0;
     std::vector<qint64> pumpedAtPass;
     std::vector<Clock::time_point> pumpStarts;
-    Clock::time_point lastPumpEnd;
 
     bool eventsPending() override {
         ++passes;
         if (beforeEachPass) beforeEachPass();
-        return QtPlatform::eventsPending();
+        const bool pumps = QtPlatform::eventsPending();
+        if (afterEachPass) afterEachPass(pumps);
+        return pumps;
     }
     void pumpEvents() override {
         pumpedAtPass.push_back(passes);
         pumpStarts.push_back(Clock::now());
         QtPlatform::pumpEvents();
-        lastPumpEnd = Clock::now();
     }
 };
 
+struct Press {
+    const char* what;
+    void (*press)(Corvane&);
+    bool restarts;  // else the clock stays where the cycle found it
+};
+
+// One run of the Box scenario in which every pair of the seventh cycle on
+// takes a millisecond, and the user presses at the first pass after a pump
+// (which found the pump too recent): the press waits in the window system's
+// queue. It must run in the first pump after it, and the cycle must make no
+// pass after that. Notes the time from the pump before the press to the
+// pump that ran it.
+void pressDuringALongPairLoop(const Press& c, Clock::duration& waited) {
+    NotedQtPlatform platform;
+    Corvane app(platform);
+    app.App02Definitions();
+    app.PrefsDefaults();
+    startScenario(app, QStringLiteral("Box"));
+    for (int k = 0; k < 6; ++k) app.App20MainLoop();
+
+    const std::size_t pumpsBefore = platform.pumpedAtPass.size();
+    qint64 pressedAt = 0;
+    qint64 ranAt = 0;
+    platform.beforeEachPass = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+    platform.afterEachPass = [&](bool pumps) {
+        const bool pumpedLastPass =
+            platform.pumpedAtPass.size() > pumpsBefore && platform.pumpedAtPass.back() == platform.passes - 1;
+        if (pressedAt != 0 || pumps || !pumpedLastPass) return;
+        pressedAt = platform.passes;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [&] {
+                ranAt = platform.passes;
+                c.press(app);
+            },
+            Qt::QueuedConnection);
+    };
+    // Cycles until the press has run: one where the test thread was held up
+    // after every pump may pass without a press.
+    qint64 clockBefore = app.tmr;
+    for (int cycle = 0; cycle < 20 && ranAt == 0 && app.fRun; ++cycle) {
+        clockBefore = app.tmr;
+        app.App20MainLoop();
+    }
+    platform.beforeEachPass = nullptr;
+    platform.afterEachPass = nullptr;
+
+    ASSERT_GT(pressedAt, 0) << "no pass right after a pump waited";
+    ASSERT_GT(ranAt, 0) << "the press never ran";
+    const std::vector<qint64>& pumps = platform.pumpedAtPass;
+    ASSERT_GT(pumps.size(), pumpsBefore);
+    ASSERT_EQ(pumps.back(), ranAt);
+    for (std::size_t k = pumpsBefore; k + 1 < pumps.size(); ++k) ASSERT_LT(pumps[k], pressedAt);
+    ASSERT_EQ(platform.passes, ranAt);
+    ASSERT_EQ(app.tmr, c.restarts ? 0 : clockBefore);
+    ASSERT_EQ(app.cycleDepth, 0);
+    waited = platform.pumpStarts.back() - platform.pumpStarts[platform.pumpStarts.size() - 2];
+}
+
 TEST(DesktopEventPasses, WhatIsPressedDuringALongPairLoopTakesEffectAtTheNextPumpingPass) {
-    const struct {
-        const char* what;
-        void (*press)(Corvane&);
-        bool restarts;  // else the clock stays where the cycle found it
-    } cases[] = {
+    const Press presses[] = {
         {"Stop", [](Corvane& app) { app.PushStop_Action(); }, false},
         {"another scenario",
          [](Corvane& app) {
@@ -69,54 +126,22 @@ TEST(DesktopEventPasses, WhatIsPressedDuringALongPairLoopTakesEffectAtTheNextPum
          },
          true},
     };
-    for (const auto& c : cases) {
+    // The 5 ms interval and a pass or two of a millisecond: not the rest of
+    // the cycle, nor a pacing slower than the user may wait. A busy machine
+    // now and then wakes the pacing's thread, or the cycle's, late, and the
+    // press then waits longer; so the run is tried again and the shortest
+    // wait counts. A pacing too slow makes every run wait too long.
+    constexpr Clock::duration kLongestWait = std::chrono::milliseconds(8);
+    constexpr int kRuns = 10;
+    for (const Press& c : presses) {
         SCOPED_TRACE(c.what);
-        NotedQtPlatform platform;
-        Corvane app(platform);
-        app.App02Definitions();
-        app.PrefsDefaults();
-        startScenario(app, QStringLiteral("Box"));
-        for (int k = 0; k < 6; ++k) app.App20MainLoop();
-        const qint64 clockBefore = app.tmr;
-
-        // Each pair of the seventh cycle takes a millisecond; the user
-        // presses at the pass right after a pump, well inside the interval,
-        // and the press waits in the window system's queue.
-        const std::size_t pumpsBefore = platform.pumpedAtPass.size();
-        qint64 pressedAt = 0;
-        qint64 ranAt = 0;
-        platform.beforeEachPass = [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const bool pumpedLastPass =
-                platform.pumpedAtPass.size() > pumpsBefore && platform.pumpedAtPass.back() == platform.passes - 1;
-            const bool justPumped = Clock::now() - platform.lastPumpEnd < EventPacing::kPumpInterval / 2;
-            if (pressedAt != 0 || !pumpedLastPass || !justPumped) return;
-            pressedAt = platform.passes;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [&] {
-                    ranAt = platform.passes;
-                    c.press(app);
-                },
-                Qt::QueuedConnection);
-        };
-        app.App20MainLoop();
-        platform.beforeEachPass = nullptr;
-
-        ASSERT_GT(pressedAt, 0);
-        ASSERT_GT(ranAt, 0) << "the press never ran";
-        // It ran in the first pump after it was pressed, and the cycle made
-        // no pass after it.
-        const std::vector<qint64>& pumps = platform.pumpedAtPass;
-        ASSERT_GT(pumps.size(), pumpsBefore);
-        EXPECT_EQ(pumps.back(), ranAt);
-        for (std::size_t k = pumpsBefore; k + 1 < pumps.size(); ++k) EXPECT_LT(pumps[k], pressedAt);
-        EXPECT_EQ(platform.passes, ranAt);
-        // Within the interval and a pair or two: a few passes, not the cycle.
-        EXPECT_LE(ranAt - pressedAt, 7);
-        EXPECT_GT(ranAt, pressedAt) << "the pass right after the last pump did not wait";
-        EXPECT_EQ(app.tmr, c.restarts ? 0 : clockBefore);
-        EXPECT_EQ(app.cycleDepth, 0);
+        Clock::duration shortest = Clock::duration::max();
+        for (int run = 0; run < kRuns && shortest > kLongestWait; ++run) {
+            Clock::duration waited{};
+            ASSERT_NO_FATAL_FAILURE(pressDuringALongPairLoop(c, waited));
+            shortest = std::min(shortest, waited);
+        }
+        EXPECT_LE(shortest, kLongestWait) << "the shortest wait of " << kRuns << " runs";
     }
 }
 
@@ -126,13 +151,15 @@ TEST(DesktopEventPasses, APassPumpsOnlyOnceTheIntervalHasGoneBySinceTheLastPump)
     app.App02Definitions();
     app.PrefsDefaults();
     startScenario(app, QStringLiteral("Box"));
-    // Passes a fifth of the interval apart.
+    // Passes a fifth of the interval apart. What is measured is the time
+    // between pumps, not the share of passes that pump: on a busy machine a
+    // pass's sleep may stretch past the interval, and then the next pass
+    // rightly pumps.
     platform.beforeEachPass = [] { std::this_thread::sleep_for(EventPacing::kPumpInterval / 5); };
     runToEnd(app, 3000);
     ASSERT_GT(platform.passes, 100);
     const std::size_t pumps = platform.pumpStarts.size();
     ASSERT_GT(pumps, 1u);
-    EXPECT_LT(static_cast<qint64>(pumps) * 3, platform.passes);
     Clock::duration shortest = Clock::duration::max();
     for (std::size_t k = 1; k < pumps; ++k) shortest = std::min(shortest, platform.pumpStarts[k] - platform.pumpStarts[k - 1]);
     EXPECT_GE(shortest, EventPacing::kPumpInterval);

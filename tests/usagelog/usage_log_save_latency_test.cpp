@@ -2,7 +2,6 @@
 // change on to the usage log. Against a server that accepts the connection
 // and never answers, the window must go on answering: the event loop is
 // pinged every few milliseconds while the Save runs from it.
-#include "core/sanitizer_build.h"
 #include "core/usage_log.h"
 #include "server_support.h"
 #include "test_platform.h"
@@ -30,13 +29,11 @@ namespace {
 constexpr int kPingMs = 5;
 constexpr int kSettleMs = 300;    // the loop keeps running this long after the action
 // The longest the window may stay deaf. The Save's own work on the window's
-// thread (the scenario restart) runs several times slower under a sanitizer;
-// the fault this guards, a network wait on that thread, takes seconds.
-#if defined(CVN_ANY_SANITIZER)
-constexpr qint64 kAnswerMs = 1000;
-#else
-constexpr qint64 kAnswerMs = 100;
-#endif
+// thread (the scenario restart) takes some 10 ms, several times that under a
+// sanitizer, and a busy machine stretches it further; the fault this
+// guards, a wait for the silent server on that thread, lasts the log's 5 s
+// connect time-out.
+constexpr qint64 kAnswerMs = 2000;
 
 // Runs the action from a real Qt event loop and returns the longest time, in
 // milliseconds, that the loop went without serving its ping timer.
