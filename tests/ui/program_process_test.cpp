@@ -37,6 +37,15 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// A spawned process reads nothing and what it writes to its error output
+// goes to the file (its standard output to nowhere).
+void onlyErrorsInto(posix_spawn_file_actions_t& files, const QByteArray& errorFile) {
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorFile.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -94,10 +103,7 @@ public:
         posix_spawn_file_actions_t files;
         posix_spawnattr_t attributes;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.constData(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        onlyErrorsInto(files, errors);
         posix_spawnattr_init(&attributes);
         sigset_t usual;
         sigemptyset(&usual);
@@ -369,10 +375,7 @@ public:
         if (::pipe2(ends, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, logFile.constData(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        onlyErrorsInto(files, logFile);
         posix_spawn_file_actions_adddup2(&files, ends[1], kNumberFd);
         char program[] = "Xvfb";
         char displayFd[] = "-displayfd";
