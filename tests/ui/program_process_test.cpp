@@ -385,7 +385,11 @@ public:
         char size[] = "1280x1024x24";
         char noTcp[] = "-nolisten";
         char tcp[] = "tcp";
-        char* argv[] = {program, displayFd, fd, screen, first, size, noTcp, tcp, nullptr};
+        // Without it the server starts over whenever its last client leaves,
+        // as each xdotool search does, and a program connecting just then is
+        // turned away ("could not connect to display").
+        char noReset[] = "-noreset";
+        char* argv[] = {program, displayFd, fd, screen, first, size, noTcp, tcp, noReset, nullptr};
         const bool started = ::posix_spawnp(&pid_, program, &files, nullptr, argv, environ) == 0;
         posix_spawn_file_actions_destroy(&files);
         ::close(ends[1]);
