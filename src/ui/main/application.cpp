@@ -195,21 +195,22 @@ void Application::quitOnSignal() {
 
 void Application::quitOnLostDisplay() {
     CVN_METHOD("App.quitOnLostDisplay");
-    if (quitting_) platform_.exitProcess(exitCode_ != 0 ? exitCode_ : 1);
-    if (corvane_.fFatalShown) platform_.exitProcess(-1);
-    if (!corvane_.prefsInPlace) platform_.exitProcess(1);
-    corvane_.fUnattended = true;
+    beginUnattended(1);
     quitting_ = true;
     exitCode_ = corvane_.App90End(1);
     corvane_.LogEndIfStillRunning(exitCode_);
     platform_.exitProcess(exitCode_);
 }
 
-void Application::quitUnattended(int exitCode) {
+void Application::beginUnattended(int exitCode) {
     if (quitting_) platform_.exitProcess(exitCode_ != 0 ? exitCode_ : exitCode);
     if (corvane_.fFatalShown) platform_.exitProcess(-1);
     if (!corvane_.prefsInPlace) platform_.exitProcess(exitCode);
     corvane_.fUnattended = true;
+}
+
+void Application::quitUnattended(int exitCode) {
+    beginUnattended(exitCode);
     // The quit runs inside the event pass of a box that waits, when one
     // does, and ends the process there: that box never returns.
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -122,12 +122,15 @@ public:
     void addViewListener(std::function<void(ViewChange, qint64)> listener);
 
 private:
-    // The quit of a program no one is there to answer: the boxes and dialogs
-    // that wait go, and every later message goes to the error output. A
-    // quit already in its last steps ends at once with its own status (not
-    // 0 when this one's is not), so nothing is written twice; a fatal text
-    // that is shown ends with -1, writing nothing; before the settings are
-    // in place there is nothing to write, and the program ends at once.
+    // From here on no one is there to answer a box: every later message goes
+    // to the error output. Where there is nothing (more) to write, the
+    // process ends at once instead: a quit already in its last steps with
+    // its own status (not 0 when this one's is not), so nothing is written
+    // twice; a fatal text that is shown with -1, writing nothing; before the
+    // settings are in place with the status given.
+    void beginUnattended(int exitCode);
+    // The quit of a program no one is there to answer: it begins unattended,
+    // the boxes and dialogs that wait go, and the quit runs in order.
     void quitUnattended(int exitCode);
 
     Platform& platform_;

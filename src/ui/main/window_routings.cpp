@@ -85,6 +85,7 @@ void WindowRoutings::refresh(Application& application) {
         app.routingsWin.frameHeight = added;
         app.guarded([&] { app.showRoutings(); });
         if (!app.fRoutings) return;
+        window->layOut();
     }
     window->showData();
 }
@@ -117,7 +118,6 @@ qint64 WindowRoutings::addedHeight() const {
 
 void WindowRoutings::showData() {
     Listing->rowModel()->refresh();
-    layOut();
     if (app_.routingsWin.topRow >= 0) Listing->scrollToRow(static_cast<int>(app_.routingsWin.topRow));
     if (app_.routingsWin.selectedRow >= 0) {
         Listing->selectRow(static_cast<int>(app_.routingsWin.selectedRow));

@@ -37,6 +37,7 @@ private:
     // Pixels that the desktop adds to the content's height: the menu bar
     // inside the window, the title bar and the borders.
     qint64 addedHeight() const;
+    // Fills the list and shows the window, laid out already.
     void showData();
 
     Application& application_;
